@@ -1,0 +1,186 @@
+#include "eng/Director.h"
+
+#include "eng/GLView.h"
+#include "eng/Log.h"
+#include "eng/Renderer.h"
+
+namespace eng {
+
+namespace {
+Director* g_director = nullptr;
+}
+
+Director* Director::getInstance() {
+    if (!g_director) g_director = new Director();
+    return g_director;
+}
+
+void Director::destroyInstance() {
+    if (!g_director) return;
+    g_director->purgeScenes();
+    AutoreleasePool::instance().drain();
+    delete g_director;
+    g_director = nullptr;
+}
+
+void Director::setOpenGLView(GLView* view) { view_ = view; }
+
+Size Director::getWinSize() const { return view_ ? view_->designSize() : Size(768, 1024); }
+
+Size Director::getWinSizeInPixels() const { return view_ ? view_->frameSize() : getWinSize(); }
+
+Vec2 Director::convertToGL(Vec2 viewPoint) const {
+    if (view_) return view_->convertToGL(viewPoint);
+    return {viewPoint.x, getWinSize().height - viewPoint.y};
+}
+
+void Director::runWithScene(Scene* scene) {
+    if (!scene) {
+        ENG_ASSERT(false, "runWithScene with a null scene");
+        return;
+    }
+    if (running_) {
+        ENG_ASSERT(false, "runWithScene while a scene is running");
+        replaceScene(scene);
+        return;
+    }
+    stack_.push_back(scene);
+    next_ = scene;
+    nextIsPush_ = false;
+    switchToNextScene();
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene) {
+        ENG_ASSERT(false, "replaceScene with a null scene");
+        return;
+    }
+    if (stack_.empty())
+        stack_.push_back(scene);
+    else
+        stack_.back() = scene;
+    next_ = scene;
+    nextIsPush_ = false;
+}
+
+void Director::pushScene(Scene* scene) {
+    if (!scene) {
+        ENG_ASSERT(false, "pushScene with a null scene");
+        return;
+    }
+    stack_.push_back(scene);
+    next_ = scene;
+    nextIsPush_ = true;
+}
+
+void Director::popScene() {
+    if (stack_.size() <= 1) {
+        log("Director: popScene with one scene left ends the app");
+        end();
+        return;
+    }
+    stack_.pop_back();
+    next_ = stack_.back();
+    nextIsPush_ = false;
+}
+
+void Director::popToRootScene() {
+    if (stack_.size() <= 1) {
+        popScene();
+        return;
+    }
+    // Covered scenes between the root and the top never show again.
+    while (stack_.size() > 2) {
+        Ref<Scene> covered = stack_[stack_.size() - 2];
+        stack_.erase(stack_.end() - 2);
+        covered->cleanup();
+    }
+    popScene();
+}
+
+void Director::end() { ended_ = true; }
+
+void Director::pause() { paused_ = true; }
+
+void Director::resume() {
+    paused_ = false;
+    nextDeltaZero_ = true;
+}
+
+void Director::stopAnimation() { animating_ = false; }
+
+void Director::startAnimation() {
+    animating_ = true;
+    nextDeltaZero_ = true;
+}
+
+void Director::switchToNextScene() {
+    Ref<Scene> old = running_;
+    Ref<Scene> incoming = next_;
+    const bool push = nextIsPush_;
+    next_.reset();
+    nextIsPush_ = false;
+    if (old && old.get() != incoming.get()) {
+        if (old->isRunning()) {
+            old->onExitTransitionDidStart();
+            old->onExit();
+        }
+        if (!push) old->cleanup();
+    }
+    running_ = incoming;
+    if (!incoming->isRunning()) incoming->onEnter();
+    incoming->onEnterTransitionDidFinish();
+    nextDeltaZero_ = true;
+}
+
+void Director::mainLoop(float dt) {
+    if (ended_) {
+        purgeScenes();
+        return;
+    }
+    if (!animating_) return;
+    if (nextDeltaZero_) {
+        dt = 0;
+        nextDeltaZero_ = false;
+    }
+    if (!paused_) {
+        actionManager_.update(dt);
+        scheduler_.update(dt);
+    }
+    if (next_ && !ended_) switchToNextScene();
+    if (!ended_ && drawingEnabled_ && view_) drawScene();
+    AutoreleasePool::instance().drain();
+    actionManager_.beginFrame();
+    ++frames_;
+    if (ended_) purgeScenes();
+}
+
+void Director::drawScene() {
+    Renderer& renderer = Renderer::instance();
+    renderer.beginFrame();
+    if (running_) running_->visit(renderer, AffineTransform::identity());
+    renderer.endFrame();
+    if (view_) view_->swapBuffers();
+}
+
+void Director::setDefaultGLState() { Renderer::instance().restoreDefaultState(); }
+
+void Director::purgeScenes() {
+    Ref<Scene> running = running_;
+    running_.reset();
+    next_.reset();
+    if (running && running->isRunning()) {
+        running->onExitTransitionDidStart();
+        running->onExit();
+    }
+    if (running) running->cleanup();
+    std::vector<Ref<Scene>> stack;
+    stack.swap(stack_);
+    for (auto& scene : stack) scene->cleanup();
+    touchDispatcher_.removeAllDelegates();
+    keypadDispatcher_.removeAllDelegates();
+    actionManager_.removeAll();
+    scheduler_.removeAll();
+}
+
+}  // namespace eng

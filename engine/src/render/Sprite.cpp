@@ -1,0 +1,102 @@
+#include "eng/Sprite.h"
+
+#include "eng/Log.h"
+#include "eng/Renderer.h"
+#include "eng/TextureCache.h"
+
+namespace eng {
+
+Sprite* Sprite::create(const std::string& file) {
+    Texture* texture = TextureCache::instance().addImage(file);
+    if (!texture) texture = Texture::emptyTexture();
+    Sprite* sprite = createWithTexture(texture);
+    sprite->file_ = file;
+    return sprite;
+}
+
+Sprite* Sprite::createWithTexture(Texture* texture) {
+    if (!texture) texture = Texture::emptyTexture();
+    return createWithTexture(texture, Rect(0, 0, float(texture->width()), float(texture->height())));
+}
+
+Sprite* Sprite::createWithTexture(Texture* texture, Rect rectInPixels) {
+    Sprite* sprite = new Sprite();
+    sprite->initWithTexture(texture ? texture : Texture::emptyTexture(), rectInPixels);
+    sprite->autorelease();
+    return sprite;
+}
+
+Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
+    if (!frame) return createWithTexture(nullptr);
+    Sprite* sprite = createWithTexture(frame->getTexture(), frame->getRect());
+    sprite->file_ = frame->fileName();
+    return sprite;
+}
+
+Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
+    SpriteFrame* frame = SpriteFrameCache::instance().spriteFrameByName(name);
+    return frame ? createWithSpriteFrame(frame) : nullptr;
+}
+
+Sprite::Sprite() = default;
+
+bool Sprite::initWithTexture(Texture* texture, Rect rectInPixels) {
+    texture_ = texture;
+    rect_ = rectInPixels;
+    contentSize_ = rectInPixels.size;
+    blend_ = defaultBlendFor(texture);
+    return init();
+}
+
+BlendFunc Sprite::defaultBlendFor(const Texture* texture) {
+    return (!texture || texture->premultipliedAlpha()) ? BlendFunc::premultiplied() : BlendFunc::straight();
+}
+
+void Sprite::setTexture(Texture* texture) {
+    if (!texture) texture = Texture::emptyTexture();
+    texture_ = texture;
+    blend_ = defaultBlendFor(texture);
+    file_ = texture->path();
+}
+
+void Sprite::setDisplayFrame(SpriteFrame* frame) {
+    if (!frame) return;
+    texture_ = frame->getTexture();
+    blend_ = defaultBlendFor(frame->getTexture());
+    setTextureRect(frame->getRect());
+    file_ = frame->fileName();
+}
+
+void Sprite::setTextureRect(Rect rectInPixels) {
+    rect_ = rectInPixels;
+    contentSize_ = rectInPixels.size;
+}
+
+void Sprite::draw(Renderer& renderer, const AffineTransform& t) {
+    const Texture* tex = texture_.get();
+    if (!tex || tex->width() == 0 || tex->height() == 0 || opacity_ == 0) return;
+    const float w = contentSize_.width, h = contentSize_.height;
+    if (w == 0 || h == 0) return;
+    // Texture rows are stored bottom-up; the rect is measured from the top-left.
+    const float tw = float(tex->width()), th = float(tex->height());
+    float u0 = rect_.minX() / tw, u1 = rect_.maxX() / tw;
+    float vTop = 1.0f - rect_.minY() / th, vBottom = 1.0f - rect_.maxY() / th;
+    if (flipX_) std::swap(u0, u1);
+    if (flipY_) std::swap(vTop, vBottom);
+    uint8_t r = color_.r, g = color_.g, b = color_.b, a = opacity_;
+    if (tex->premultipliedAlpha()) {
+        r = uint8_t(r * a / 255);
+        g = uint8_t(g * a / 255);
+        b = uint8_t(b * a / 255);
+    }
+    const Vec2 bl = t.apply({0, 0}), br = t.apply({w, 0}), tl = t.apply({0, h}), tr = t.apply({w, h});
+    Vertex v[4] = {
+        {bl.x, bl.y, 0, r, g, b, a, u0, vBottom},
+        {br.x, br.y, 0, r, g, b, a, u1, vBottom},
+        {tl.x, tl.y, 0, r, g, b, a, u0, vTop},
+        {tr.x, tr.y, 0, r, g, b, a, u1, vTop},
+    };
+    renderer.drawQuad(texture_.get(), v, blend_);
+}
+
+}  // namespace eng
