@@ -1,0 +1,128 @@
+// Batched drawing of textured, coloured triangles.
+//
+// Positions are in points of the current projection. Vertex colours tint the
+// texture (the shader multiplies them); for premultiplied textures and the
+// default blend (ONE, ONE_MINUS_SRC_ALPHA) pass (r*o/255, g*o/255, b*o/255, o).
+// A batch is flushed when the texture, blend, shader, colour mask or target changes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "eng/Object.h"
+#include "eng/Types.h"
+
+namespace eng {
+
+class Texture;
+
+struct Vertex {
+    float x, y, z;
+    uint8_t r, g, b, a;
+    float u, v;
+};
+
+class Renderer {
+public:
+    static Renderer& instance();
+
+    // Needs a current context; GLView::create calls it. Each call starts a new
+    // context generation: GL names made before are never deleted afterwards.
+    bool init();
+    void shutdown();  // before the context goes away
+    bool ready() const { return ready_; }
+    unsigned contextGeneration() const { return generation_; }
+
+    // Window framebuffer, whole-frame viewport, opaque black, design-point ortho.
+    void beginFrame();
+    void endFrame();  // flushes
+
+    // v: bottom-left, bottom-right, top-left, top-right. Null tex draws white;
+    // a 0x0 texture draws nothing.
+    void drawQuad(Texture* tex, const Vertex v[4], BlendFunc blend);
+    void drawTriangles(Texture* tex, const Vertex* v, size_t count, const uint16_t* indices,
+                       size_t indexCount, BlendFunc blend);
+    // One draw with the depth test on (depth cleared first); back faces are
+    // drawn darker. mvp is the whole transform. Flushes before and after.
+    void drawMesh3D(Texture* tex, const Vertex* v, size_t count, const uint16_t* indices,
+                    size_t indexCount, const Mat4& mvp, BlendFunc blend);
+
+    void setColorMask(bool r, bool g, bool b, bool a);  // flushes; lasts until changed
+    // Flushes, then clears colour (all four channels, whatever the mask), depth
+    // and stencil of the bound target.
+    void clearTarget(float r, float g, float b, float a);
+    void flush();
+
+    // Flushes, saves framebuffer, viewport and projection, then binds the new ones.
+    void pushTarget(unsigned framebuffer, int widthPx, int heightPx, const Mat4& projection);
+    void popTarget();
+    int targetDepth() const { return int(targets_.size()); }
+    unsigned currentFramebuffer() const { return framebuffer_; }
+
+    const Mat4& projection() const { return projection_; }
+    int drawCallsLastFrame() const { return drawCallsLastFrame_; }
+    int drawCallsThisFrame() const { return drawCallsThisFrame_; }
+
+    // RGBA8 of the bound target, rows bottom-up; flushes first.
+    std::vector<uint8_t> readPixels(int x, int y, int w, int h);
+
+    // Restoring after a lost context; each is safe to call at any time.
+    void invalidateStateCache();
+    void reloadDefaultShaders();
+    void restoreDefaultState();
+    void reinitPrimitives();
+
+private:
+    struct Target {
+        unsigned framebuffer;
+        int viewport[4];
+        Mat4 projection;
+    };
+    struct Program {
+        unsigned name = 0;
+        int mvp = -1;
+    };
+
+    Renderer() = default;
+    void deletePrograms();
+    void deletePrimitives();
+    bool prepareBatch(Texture* tex, BlendFunc blend, size_t vertexCount);
+    void bindProgram(const Program& program, const Mat4& mvp);
+    void bindTexture(unsigned name);
+    void applyBlend(BlendFunc blend);
+    void upload(const Vertex* v, size_t count, const uint16_t* indices, size_t indexCount);
+    void setViewport(int x, int y, int w, int h);
+
+    bool ready_ = false;
+    unsigned generation_ = 0;
+    Program sprite_;
+    Program mesh_;
+    unsigned vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
+
+    std::vector<Vertex> vertices_;
+    std::vector<uint16_t> indices_;
+    Ref<Texture> batchTexture_;
+    unsigned batchTextureName_ = 0;
+    BlendFunc batchBlend_;
+
+    // What GL has bound now; 0 / invalid means "unknown, set it again".
+    unsigned boundProgram_ = 0;
+    unsigned boundTexture_ = 0;
+    bool blendKnown_ = false;
+    BlendFunc appliedBlend_;
+
+    bool colorMask_[4] = {true, true, true, true};
+    unsigned framebuffer_ = 0;
+    int viewport_[4] = {0, 0, 0, 0};
+    Mat4 projection_;
+    std::vector<Target> targets_;
+
+    int drawCallsThisFrame_ = 0;
+    int drawCallsLastFrame_ = 0;
+};
+
+// Shortcut for the game (alpha-only passes into a render target).
+void setColorMask(bool r, bool g, bool b, bool a);
+
+}  // namespace eng

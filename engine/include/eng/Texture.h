@@ -1,0 +1,71 @@
+// A counted GL texture holding premultiplied RGBA8.
+//
+// Rows are stored the GL way: row 0 (v = 0) is the bottom of the picture and
+// v = 1 its top, for file textures and render targets alike. Pixel inputs
+// (files, createFromPixels, Image) are top-down and flipped on upload.
+//
+// Without a GL context the pixels wait and are uploaded on the first glName().
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "eng/Object.h"
+#include "eng/Types.h"
+
+namespace eng {
+
+class Image;
+
+class Texture : public Object {
+public:
+    // Any PNG (8/16 bit, grey, palette, RGB, RGBA, interlaced), premultiplied
+    // on load. Autoreleased; null after noteMissingAsset() when unreadable.
+    static Texture* createFromFile(const std::string& resolvedPath);
+    // Autoreleased; pixels are used as given (premultiplied tells which they
+    // are) and a copy is kept for reload().
+    static Texture* createFromPixels(const uint8_t* rgbaTopDown, int w, int h, bool premultiplied);
+    static Texture* createFromImage(const Image* image);
+    // Autoreleased; transparent, for render targets.
+    static Texture* createEmpty(int w, int h);
+    // Shared 0x0 texture that draws nothing; never freed.
+    static Texture* emptyTexture();
+
+    ~Texture() override;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Size contentSize() const { return Size(float(width_), float(height_)); }
+    unsigned glName() const;  // 0 for the empty texture
+    bool premultipliedAlpha() const { return premultiplied_; }
+    const std::string& path() const { return path_; }
+    size_t bytes() const { return size_t(width_) * size_t(height_) * 4; }
+
+    // Recreates the GL object from the file or the kept pixels; render
+    // target textures come back transparent. False (logged) on failure.
+    bool reload();
+    // Whether the GL object belongs to the current context.
+    bool isCurrent() const;
+    // RGBA8, rows bottom-up as stored; empty without a context.
+    std::vector<uint8_t> readPixels() const;
+
+private:
+    enum class Source { File, Pixels, Blank };
+    Texture() = default;
+    static std::vector<uint8_t> flipRows(const uint8_t* rgba, int w, int h);
+    void releaseGL();
+    bool upload() const;
+
+    Source source_ = Source::Blank;
+    int width_ = 0;
+    int height_ = 0;
+    bool premultiplied_ = true;
+    std::string path_;
+    std::vector<uint8_t> keptPixels_;  // bottom-up, for Source::Pixels
+    mutable std::vector<uint8_t> pending_;  // bottom-up, waiting for a context
+    mutable unsigned name_ = 0;
+    mutable unsigned generation_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,132 @@
+#include "eng/GLView.h"
+
+#include <SDL.h>
+
+#include "eng/Log.h"
+#include "eng/Renderer.h"
+
+namespace eng {
+
+namespace {
+GLView* g_view = nullptr;
+
+void setContextAttributes() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+}
+}  // namespace
+
+GLView* GLView::instance() { return g_view; }
+
+GLView* GLView::create(const char* title, int widthPx, int heightPx, bool hidden, bool resizable) {
+    if (g_view) {
+        log("GLView: a view already exists; keeping it");
+        return g_view;
+    }
+    if (widthPx <= 0 || heightPx <= 0) {
+        log("GLView: cannot open a %dx%d window", widthPx, heightPx);
+        return nullptr;
+    }
+    auto* view = new GLView();
+    if (!view->open(title ? title : "", widthPx, heightPx, hidden, resizable)) {
+        delete view;
+        return nullptr;
+    }
+    g_view = view;
+    return view;
+}
+
+void GLView::destroy() {
+    delete g_view;
+    g_view = nullptr;
+}
+
+bool GLView::open(const char* title, int widthPx, int heightPx, bool hidden, bool resizable) {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            log("GLView: cannot start SDL video: %s", SDL_GetError());
+            return false;
+        }
+        startedVideo_ = true;
+    }
+    setContextAttributes();
+    Uint32 flags = SDL_WINDOW_OPENGL;  // no high-DPI: touches and pixels share one scale
+    flags |= hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    if (resizable) flags |= SDL_WINDOW_RESIZABLE;
+    window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, widthPx, heightPx, flags);
+    if (!window_) {
+        log("GLView: cannot open a window: %s", SDL_GetError());
+        return false;
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        log("GLView: cannot create an OpenGL 3.3 core context: %s", SDL_GetError());
+        return false;
+    }
+    if (SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_)) != 0) {
+        log("GLView: cannot make the OpenGL context current: %s", SDL_GetError());
+        return false;
+    }
+    syncFrameSizeWithDrawable();
+    if (frameSize_.width <= 0 || frameSize_.height <= 0) setFrameSize(float(widthPx), float(heightPx));
+    designSize_ = frameSize_;
+    if (!Renderer::instance().init()) {
+        log("GLView: the renderer could not start");
+        return false;
+    }
+    return true;
+}
+
+GLView::~GLView() {
+    if (context_) {
+        Renderer::instance().shutdown();
+        SDL_GL_MakeCurrent(window_, nullptr);
+        SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    }
+    if (window_) SDL_DestroyWindow(window_);
+    if (startedVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void GLView::setFrameSize(float w, float h) {
+    if (w <= 0 || h <= 0) {
+        log("GLView: ignoring frame size %gx%g", double(w), double(h));
+        return;
+    }
+    frameSize_ = Size(w, h);
+}
+
+void GLView::setDesignResolution(float w, float h) {
+    if (w <= 0 || h <= 0) {
+        log("GLView: ignoring design resolution %gx%g", double(w), double(h));
+        return;
+    }
+    designSize_ = Size(w, h);
+}
+
+Vec2 GLView::convertToGL(Vec2 viewPx) const {
+    if (frameSize_.width <= 0 || frameSize_.height <= 0) return viewPx;
+    float x = viewPx.x * designSize_.width / frameSize_.width;
+    float y = designSize_.height - viewPx.y * designSize_.height / frameSize_.height;
+    return Vec2(x, y);
+}
+
+void GLView::swapBuffers() {
+    Renderer::instance().flush();
+    SDL_GL_SwapWindow(window_);
+}
+
+void GLView::syncFrameSizeWithDrawable() {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    if (w > 0 && h > 0) frameSize_ = Size(float(w), float(h));
+}
+
+}  // namespace eng

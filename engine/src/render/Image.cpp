@@ -1,0 +1,78 @@
+#include "eng/Image.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "eng/Log.h"
+
+namespace eng {
+
+namespace {
+
+// Packs the premultiplied pixels into what the PNG will hold.
+std::vector<uint8_t> pixelsForFile(const std::vector<uint8_t>& rgba, bool withAlpha) {
+    size_t count = rgba.size() / 4;
+    std::vector<uint8_t> out(count * (withAlpha ? 4 : 3));
+    for (size_t i = 0; i < count; ++i) {
+        const uint8_t* p = &rgba[i * 4];
+        if (!withAlpha) {
+            out[i * 3 + 0] = p[0];
+            out[i * 3 + 1] = p[1];
+            out[i * 3 + 2] = p[2];
+            continue;
+        }
+        unsigned a = p[3];
+        for (int c = 0; c < 3; ++c) out[i * 4 + c] = a == 0 ? 0 : uint8_t(std::min(255u, (p[c] * 255u + a / 2) / a));
+        out[i * 4 + 3] = p[3];
+    }
+    return out;
+}
+
+}  // namespace
+
+Image::Image(int w, int h, std::vector<uint8_t> pixels) : width_(w), height_(h), pixels_(std::move(pixels)) {}
+
+Image* Image::create(int w, int h, std::vector<uint8_t> rgbaTopDown) {
+    if (w <= 0 || h <= 0 || rgbaTopDown.size() != size_t(w) * size_t(h) * 4) {
+        log("Image: %zu bytes do not make a %dx%d RGBA picture", rgbaTopDown.size(), w, h);
+        return nullptr;
+    }
+    auto* image = new Image(w, h, std::move(rgbaTopDown));
+    image->autorelease();
+    return image;
+}
+
+bool Image::saveToFile(const std::string& path, bool withAlpha) const {
+    if (path.empty()) {
+        log("Image: cannot save without a file name");
+        return false;
+    }
+    std::vector<uint8_t> data = pixelsForFile(pixels_, withAlpha);
+    int channels = withAlpha ? 4 : 3;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        data.data(), width_, height_, channels * 8, width_ * channels,
+        withAlpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24);
+    if (!surface) {
+        log("Image: cannot save '%s': %s", path.c_str(), SDL_GetError());
+        return false;
+    }
+    std::string temp = path + ".tmp";
+    int result = IMG_SavePNG(surface, temp.c_str());
+    SDL_FreeSurface(surface);
+    if (result != 0) {
+        log("Image: cannot save '%s': %s", path.c_str(), IMG_GetError());
+        std::remove(temp.c_str());
+        return false;
+    }
+    if (std::rename(temp.c_str(), path.c_str()) != 0) {
+        log("Image: cannot move the saved picture into '%s'", path.c_str());
+        std::remove(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace eng

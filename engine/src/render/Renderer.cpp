@@ -1,0 +1,444 @@
+#include "eng/Renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <cstddef>
+
+#include "eng/GLView.h"
+#include "eng/Log.h"
+#include "eng/Texture.h"
+
+namespace eng {
+
+namespace {
+
+constexpr size_t kMaxBatchVertices = 65535;  // indices are 16-bit
+
+const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec4 a_color;
+layout(location = 2) in vec2 a_texCoord;
+uniform mat4 u_mvp;
+out vec4 v_color;
+out vec2 v_texCoord;
+void main() {
+    gl_Position = u_mvp * vec4(a_position, 1.0);
+    v_color = a_color;
+    v_texCoord = a_texCoord;
+}
+)";
+
+const char* kSpriteFragmentShader = R"(#version 330 core
+in vec4 v_color;
+in vec2 v_texCoord;
+uniform sampler2D u_texture;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(u_texture, v_texCoord) * v_color;
+}
+)";
+
+// Back faces (the underside of a turning page) are shaded darker.
+const char* kMeshFragmentShader = R"(#version 330 core
+in vec4 v_color;
+in vec2 v_texCoord;
+uniform sampler2D u_texture;
+out vec4 fragColor;
+void main() {
+    vec4 c = texture(u_texture, v_texCoord) * v_color;
+    if (!gl_FrontFacing) c.rgb *= 0.6;
+    fragColor = c;
+}
+)";
+
+GLenum toGL(BlendFactor f) {
+    switch (f) {
+        case BlendFactor::Zero: return GL_ZERO;
+        case BlendFactor::One: return GL_ONE;
+        case BlendFactor::SrcColor: return GL_SRC_COLOR;
+        case BlendFactor::OneMinusSrcColor: return GL_ONE_MINUS_SRC_COLOR;
+        case BlendFactor::SrcAlpha: return GL_SRC_ALPHA;
+        case BlendFactor::OneMinusSrcAlpha: return GL_ONE_MINUS_SRC_ALPHA;
+        case BlendFactor::DstAlpha: return GL_DST_ALPHA;
+        case BlendFactor::OneMinusDstAlpha: return GL_ONE_MINUS_DST_ALPHA;
+        case BlendFactor::DstColor: return GL_DST_COLOR;
+        case BlendFactor::OneMinusDstColor: return GL_ONE_MINUS_DST_COLOR;
+    }
+    return GL_ONE;
+}
+
+GLuint compileShader(GLenum kind, const char* source) {
+    GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char text[1024] = {};
+        glGetShaderInfoLog(shader, sizeof(text) - 1, nullptr, text);
+        log("Renderer: shader does not compile: %s", text);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+GLuint linkProgram(const char* fragmentSource) {
+    GLuint vs = compileShader(GL_VERTEX_SHADER, kVertexShader);
+    GLuint fs = compileShader(GL_FRAGMENT_SHADER, fragmentSource);
+    if (!vs || !fs) {
+        if (vs) glDeleteShader(vs);
+        if (fs) glDeleteShader(fs);
+        return 0;
+    }
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char text[1024] = {};
+        glGetProgramInfoLog(program, sizeof(text) - 1, nullptr, text);
+        log("Renderer: shader program does not link: %s", text);
+        glDeleteProgram(program);
+        return 0;
+    }
+    glUseProgram(program);
+    glUniform1i(glGetUniformLocation(program, "u_texture"), 0);
+    glUseProgram(0);
+    return program;
+}
+
+}  // namespace
+
+Renderer& Renderer::instance() {
+    static Renderer renderer;
+    return renderer;
+}
+
+bool Renderer::init() {
+    // A new context: names from an earlier one are meaningless here.
+    ++generation_;
+    sprite_ = Program();
+    mesh_ = Program();
+    vao_ = vbo_ = ibo_ = white_ = 0;
+    vertices_.clear();
+    indices_.clear();
+    batchTexture_.reset();
+    targets_.clear();
+    framebuffer_ = 0;
+    ready_ = true;
+    reloadDefaultShaders();
+    reinitPrimitives();
+    restoreDefaultState();
+    invalidateStateCache();
+    ready_ = sprite_.name != 0 && mesh_.name != 0 && vao_ != 0;
+    if (!ready_) log("Renderer: cannot start drawing");
+    return ready_;
+}
+
+void Renderer::shutdown() {
+    if (!ready_) return;
+    vertices_.clear();
+    indices_.clear();
+    batchTexture_.reset();
+    deletePrograms();
+    deletePrimitives();
+    targets_.clear();
+    ready_ = false;
+}
+
+void Renderer::deletePrograms() {
+    if (sprite_.name) glDeleteProgram(sprite_.name);
+    if (mesh_.name) glDeleteProgram(mesh_.name);
+    sprite_ = Program();
+    mesh_ = Program();
+    boundProgram_ = 0;
+}
+
+void Renderer::deletePrimitives() {
+    if (vao_) glDeleteVertexArrays(1, &vao_);
+    if (vbo_) glDeleteBuffers(1, &vbo_);
+    if (ibo_) glDeleteBuffers(1, &ibo_);
+    if (white_) glDeleteTextures(1, &white_);
+    vao_ = vbo_ = ibo_ = white_ = 0;
+    boundTexture_ = 0;
+}
+
+void Renderer::reloadDefaultShaders() {
+    if (!ready_) return;
+    flush();
+    deletePrograms();
+    sprite_.name = linkProgram(kSpriteFragmentShader);
+    mesh_.name = linkProgram(kMeshFragmentShader);
+    if (sprite_.name) sprite_.mvp = glGetUniformLocation(sprite_.name, "u_mvp");
+    if (mesh_.name) mesh_.mvp = glGetUniformLocation(mesh_.name, "u_mvp");
+}
+
+void Renderer::reinitPrimitives() {
+    if (!ready_) return;
+    flush();
+    deletePrimitives();
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glGenBuffers(1, &ibo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)offsetof(Vertex, x));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), (void*)offsetof(Vertex, r));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)offsetof(Vertex, u));
+
+    const uint8_t white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &white_);
+    glBindTexture(GL_TEXTURE_2D, white_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    boundTexture_ = white_;
+}
+
+void Renderer::restoreDefaultState() {
+    if (!ready_) return;
+    flush();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glEnable(GL_BLEND);
+    glDepthFunc(GL_LEQUAL);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (bool& channel : colorMask_) channel = true;
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glActiveTexture(GL_TEXTURE0);
+    if (vao_) glBindVertexArray(vao_);
+    blendKnown_ = false;
+}
+
+void Renderer::invalidateStateCache() {
+    boundProgram_ = 0;
+    boundTexture_ = 0;
+    blendKnown_ = false;
+    if (!ready_) return;
+    glColorMask(colorMask_[0], colorMask_[1], colorMask_[2], colorMask_[3]);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    if (vao_) {
+        glBindVertexArray(vao_);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    }
+}
+
+void Renderer::setViewport(int x, int y, int w, int h) {
+    viewport_[0] = x;
+    viewport_[1] = y;
+    viewport_[2] = w;
+    viewport_[3] = h;
+    glViewport(x, y, w, h);
+}
+
+void Renderer::beginFrame() {
+    if (!ready_) return;
+    flush();
+    if (!targets_.empty()) {
+        log("Renderer: %d render targets were left open; closing them", int(targets_.size()));
+        targets_.clear();
+    }
+    GLView* view = GLView::instance();
+    Size frame = view ? view->frameSize() : Size(1, 1);
+    Size design = view ? view->designSize() : frame;
+    framebuffer_ = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    setViewport(0, 0, int(frame.width), int(frame.height));
+    projection_ = Mat4::ortho(0, design.width, 0, design.height, -1024, 1024);
+    clearTarget(0, 0, 0, 1);
+}
+
+void Renderer::clearTarget(float r, float g, float b, float a) {
+    flush();
+    if (!ready_) return;
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glClearColor(r, g, b, a);
+    glClearDepth(1);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glColorMask(colorMask_[0], colorMask_[1], colorMask_[2], colorMask_[3]);
+}
+
+void Renderer::endFrame() {
+    flush();
+    drawCallsLastFrame_ = drawCallsThisFrame_;
+    drawCallsThisFrame_ = 0;
+}
+
+bool Renderer::prepareBatch(Texture* tex, BlendFunc blend, size_t vertexCount) {
+    if (!ready_) return false;
+    if (vertexCount > kMaxBatchVertices) {
+        log("Renderer: %zu vertices in one draw is more than %zu", vertexCount, kMaxBatchVertices);
+        return false;
+    }
+    unsigned name = tex ? tex->glName() : white_;
+    if (tex && name == 0) return false;  // the empty texture draws nothing
+    bool sameState = !indices_.empty() && name == batchTextureName_ && blend == batchBlend_;
+    bool fits = vertices_.size() + vertexCount <= kMaxBatchVertices;
+    if (!sameState || !fits) flush();
+    if (indices_.empty()) {
+        batchTexture_ = tex;
+        batchTextureName_ = name;
+        batchBlend_ = blend;
+    }
+    return true;
+}
+
+void Renderer::drawQuad(Texture* tex, const Vertex v[4], BlendFunc blend) {
+    if (!v || !prepareBatch(tex, blend, 4)) return;
+    auto base = uint16_t(vertices_.size());
+    vertices_.insert(vertices_.end(), v, v + 4);
+    const uint16_t corners[6] = {0, 1, 2, 2, 1, 3};
+    for (uint16_t c : corners) indices_.push_back(uint16_t(base + c));
+}
+
+void Renderer::drawTriangles(Texture* tex, const Vertex* v, size_t count, const uint16_t* indices,
+                             size_t indexCount, BlendFunc blend) {
+    if (!v || !indices || count == 0 || indexCount == 0) return;
+    for (size_t i = 0; i < indexCount; ++i) {
+        if (indices[i] >= count) {
+            log("Renderer: index %u is past the %zu vertices given; nothing drawn", indices[i], count);
+            return;
+        }
+    }
+    if (!prepareBatch(tex, blend, count)) return;
+    auto base = uint16_t(vertices_.size());
+    vertices_.insert(vertices_.end(), v, v + count);
+    for (size_t i = 0; i < indexCount; ++i) indices_.push_back(uint16_t(base + indices[i]));
+}
+
+void Renderer::drawMesh3D(Texture* tex, const Vertex* v, size_t count, const uint16_t* indices,
+                          size_t indexCount, const Mat4& mvp, BlendFunc blend) {
+    if (!ready_ || !v || !indices || count == 0 || indexCount == 0) return;
+    if (count > kMaxBatchVertices) {
+        log("Renderer: a mesh of %zu vertices is too big", count);
+        return;
+    }
+    for (size_t i = 0; i < indexCount; ++i) {
+        if (indices[i] >= count) {
+            log("Renderer: mesh index %u is past its %zu vertices; nothing drawn", indices[i], count);
+            return;
+        }
+    }
+    unsigned name = tex ? tex->glName() : white_;
+    if (tex && name == 0) return;
+    flush();
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    bindProgram(mesh_, mvp);
+    bindTexture(name);
+    applyBlend(blend);
+    upload(v, count, indices, indexCount);
+    glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_SHORT, nullptr);
+    ++drawCallsThisFrame_;
+    glDisable(GL_DEPTH_TEST);
+}
+
+void Renderer::bindProgram(const Program& program, const Mat4& mvp) {
+    if (boundProgram_ != program.name) {
+        glUseProgram(program.name);
+        boundProgram_ = program.name;
+    }
+    glUniformMatrix4fv(program.mvp, 1, GL_FALSE, mvp.m);
+}
+
+void Renderer::bindTexture(unsigned name) {
+    if (boundTexture_ == name) return;
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, name);
+    boundTexture_ = name;
+}
+
+void Renderer::applyBlend(BlendFunc blend) {
+    if (blendKnown_ && appliedBlend_ == blend) return;
+    glEnable(GL_BLEND);
+    glBlendFunc(toGL(blend.src), toGL(blend.dst));
+    appliedBlend_ = blend;
+    blendKnown_ = true;
+}
+
+void Renderer::upload(const Vertex* v, size_t count, const uint16_t* indices, size_t indexCount) {
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(count * sizeof(Vertex)), v, GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indexCount * sizeof(uint16_t)), indices, GL_STREAM_DRAW);
+}
+
+void Renderer::flush() {
+    if (indices_.empty()) return;
+    if (ready_) {
+        bindProgram(sprite_, projection_);
+        bindTexture(batchTextureName_);
+        applyBlend(batchBlend_);
+        upload(vertices_.data(), vertices_.size(), indices_.data(), indices_.size());
+        glDrawElements(GL_TRIANGLES, GLsizei(indices_.size()), GL_UNSIGNED_SHORT, nullptr);
+        ++drawCallsThisFrame_;
+    }
+    vertices_.clear();
+    indices_.clear();
+    batchTexture_.reset();
+}
+
+void Renderer::setColorMask(bool r, bool g, bool b, bool a) {
+    flush();
+    colorMask_[0] = r;
+    colorMask_[1] = g;
+    colorMask_[2] = b;
+    colorMask_[3] = a;
+    if (ready_) glColorMask(r, g, b, a);
+}
+
+void Renderer::pushTarget(unsigned framebuffer, int widthPx, int heightPx, const Mat4& projection) {
+    flush();
+    Target saved{framebuffer_, {viewport_[0], viewport_[1], viewport_[2], viewport_[3]}, projection_};
+    targets_.push_back(saved);
+    framebuffer_ = framebuffer;
+    projection_ = projection;
+    if (!ready_) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    setViewport(0, 0, widthPx, heightPx);
+}
+
+void Renderer::popTarget() {
+    if (targets_.empty()) {
+        log("Renderer: popTarget without a pushTarget");
+        return;
+    }
+    flush();
+    Target saved = targets_.back();
+    targets_.pop_back();
+    framebuffer_ = saved.framebuffer;
+    projection_ = saved.projection;
+    if (!ready_) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, saved.framebuffer);
+    setViewport(saved.viewport[0], saved.viewport[1], saved.viewport[2], saved.viewport[3]);
+}
+
+std::vector<uint8_t> Renderer::readPixels(int x, int y, int w, int h) {
+    flush();
+    std::vector<uint8_t> pixels;
+    if (!ready_ || w <= 0 || h <= 0) return pixels;
+    pixels.resize(size_t(w) * size_t(h) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+void setColorMask(bool r, bool g, bool b, bool a) { Renderer::instance().setColorMask(r, g, b, a); }
+
+}  // namespace eng

@@ -1,0 +1,98 @@
+#include "eng/TextureCache.h"
+
+#include <map>
+#include <memory>
+
+#include "eng/AssetPaths.h"
+#include "eng/Log.h"
+#include "eng/Texture.h"
+
+namespace eng {
+
+namespace {
+std::unique_ptr<TextureCache>& cacheSlot() {
+    static std::unique_ptr<TextureCache> cache;
+    return cache;
+}
+}  // namespace
+
+TextureCache& TextureCache::instance() {
+    auto& slot = cacheSlot();
+    if (!slot) slot = std::make_unique<TextureCache>();
+    return *slot;
+}
+
+void TextureCache::purge() {
+    auto& slot = cacheSlot();
+    if (slot) slot->removeAllTextures();
+    slot.reset();
+}
+
+std::map<std::string, Ref<Texture>>::const_iterator TextureCache::find(const std::string& key) const {
+    auto it = textures_.find(key);
+    if (it != textures_.end() || key.empty()) return it;
+    return textures_.find(resolveAssetPath(key));
+}
+
+Texture* TextureCache::addImage(const std::string& name) {
+    if (name.empty()) {
+        noteMissingAsset(name, "no file name given");
+        return nullptr;
+    }
+    auto it = find(name);
+    if (it != textures_.end()) return it->second.get();
+    std::string path = resolveAssetPath(name);
+    Texture* tex = Texture::createFromFile(path);
+    if (!tex) return nullptr;
+    textures_[path] = tex;
+    return tex;
+}
+
+Texture* TextureCache::addImageWithKey(const std::string& key, Texture* texture) {
+    if (!texture || key.empty()) {
+        log("TextureCache: cannot add '%s' without a texture and a key", key.c_str());
+        return nullptr;
+    }
+    textures_[key] = texture;
+    return texture;
+}
+
+Texture* TextureCache::textureForKey(const std::string& key) const {
+    auto it = find(key);
+    return it == textures_.end() ? nullptr : it->second.get();
+}
+
+void TextureCache::removeAllTextures() { textures_.clear(); }
+
+void TextureCache::removeUnusedTextures() {
+    // A texture cached under two keys holds two references of the cache's own.
+    std::map<const Texture*, unsigned> cacheRefs;
+    for (const auto& entry : textures_) ++cacheRefs[entry.second.get()];
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second->referenceCount() <= cacheRefs[it->second.get()])
+            it = textures_.erase(it);
+        else
+            ++it;
+    }
+}
+
+void TextureCache::removeTextureForKey(const std::string& key) {
+    auto it = find(key);
+    if (it != textures_.end()) textures_.erase(it);
+}
+
+void TextureCache::dumpCachedTextureInfo() const {
+    size_t total = 0;
+    for (const auto& [key, tex] : textures_) {
+        log("TextureCache: '%s' refs=%u %dx%d %zu bytes", key.c_str(), tex->referenceCount(), tex->width(),
+            tex->height(), tex->bytes());
+        total += tex->bytes();
+    }
+    log("TextureCache: %zu textures, %zu bytes (%.2f MiB)", textures_.size(), total, double(total) / (1024.0 * 1024.0));
+}
+
+void TextureCache::reloadAllTextures() {
+    for (auto& entry : textures_) entry.second->reload();
+}
+
+}  // namespace eng

@@ -1,0 +1,69 @@
+// Boots the game headless through its real entry points and plays it as a
+// child would: touches in design coordinates, a virtual 1/60 s clock, a seeded
+// random source. Reads back the running scene, nodes, sounds and pixels.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "eng/AudioRecord.h"
+#include "eng/Node.h"
+#include "eng/Scene.h"
+#include "eng/Types.h"
+
+namespace hc {
+
+class Harness {
+public:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    static Harness& instance();
+
+    // Seed and date apply to the boot that follows; boot happens once per process.
+    void seed(uint32_t value);
+    void setDate(int yyyymmdd);
+    bool boot();
+    bool booted() const { return booted_; }
+
+    void step(int frames = 1);
+    void wait(float seconds);
+
+    // Design coordinates: 768 x 1024, origin bottom-left.
+    void down(float x, float y);
+    void move(float x, float y);
+    void up(float x, float y);
+    void tap(float x, float y);
+    void drag(float x1, float y1, float x2, float y2, float seconds);
+
+    void back();
+    void background();
+    void foreground();
+
+    eng::Scene* runningScene() const;
+    // The class of the layer a scene was built for (the scene's first child).
+    std::string runningSceneClass() const;
+    eng::Node* findByTag(int tag) const;  // depth first through the running scene
+
+    // Sounds started or stopped since the previous call.
+    std::vector<eng::AudioEvent> takeSounds();
+
+    // Pixels of the last drawn frame, RGBA, in design coordinates.
+    eng::Color4B pixelAt(float x, float y);
+    bool screenshot(const std::string& path);
+    std::string tree() const;
+
+    static std::string classNameOf(const eng::Node* node);
+
+private:
+    Harness() = default;
+    eng::Vec2 toView(float x, float y) const;
+
+    bool booted_ = false;
+    uint32_t seed_ = 1;
+    int date_ = 0;
+    size_t soundsRead_ = 0;
+    eng::Vec2 finger_;
+};
+
+}  // namespace hc
