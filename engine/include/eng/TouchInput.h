@@ -1,7 +1,8 @@
 // Turns the host's raw finger and mouse events into touch sets for the
 // dispatcher: a began set holds the new touch, a moved set every touch that is
-// down (ascending id), an ended set the lifted one. Events are dropped while
-// the director is not animating (the app is in the background).
+// down (ascending id), an ended set the lifted one. Downs and moves are
+// dropped while the director is not animating (the app is in the
+// background); the end of a touch that began before still goes out.
 #pragma once
 
 #include <vector>

@@ -71,7 +71,9 @@ void TouchInput::up(int id, Vec2 viewPoint) {
     if (!touch) return;
     touch->moveTo(viewPoint);
     remove(id);
-    if (accepting()) dispatcher()->dispatch(TouchDispatcher::Phase::Ended, TouchSet{touch.get()});
+    // A touch whose began went out always ends, even in the background, so
+    // no menu stays tracking it and no tool stays in hand.
+    dispatcher()->dispatch(TouchDispatcher::Phase::Ended, TouchSet{touch.get()});
 }
 
 void TouchInput::cancelAll() {
