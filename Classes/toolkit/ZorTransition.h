@@ -1,0 +1,40 @@
+// The transitions ZorNavigation::presentView can show a scene with.
+#pragma once
+
+enum ZorTransition : int {
+    ZorTransitionCrossFade = 0,
+    ZorTransitionFade = 1,  // through the default colour
+    ZorTransitionFadeTilesBottomLeft = 2,
+    ZorTransitionFadeRowsDown = 3,
+    ZorTransitionFadeTilesTopRight = 4,
+    ZorTransitionFadeRowsUp = 5,
+    ZorTransitionFlipAngular = 6,
+    ZorTransitionFlipX = 7,
+    ZorTransitionFlipY = 8,
+    ZorTransitionJumpZoom = 9,
+    ZorTransitionMoveInBottom = 10,
+    ZorTransitionMoveInLeft = 11,
+    ZorTransitionMoveInRight = 12,
+    ZorTransitionMoveInTop = 13,
+    ZorTransitionPageTurnForwards = 14,
+    ZorTransitionProgress = 15,
+    ZorTransitionProgressHorizontal = 16,
+    ZorTransitionProgressInOut = 17,
+    ZorTransitionProgressOutIn = 18,
+    ZorTransitionProgressRadialAnticlockwise = 19,
+    ZorTransitionProgressRadialClockwise = 20,
+    ZorTransitionProgressVertical = 21,
+    ZorTransitionRotoZoom = 22,
+    ZorTransitionShrinkGrow = 23,
+    ZorTransitionSlideInBottom = 24,
+    ZorTransitionSlideInLeft = 25,
+    ZorTransitionSlideInRight = 26,
+    ZorTransitionSlideInTop = 27,
+    ZorTransitionSplitColumns = 28,
+    ZorTransitionSplitRows = 29,
+    ZorTransitionTurnOffTiles = 30,
+    ZorTransitionZoomFlipAngular = 31,
+    ZorTransitionZoomFlipX = 32,
+    ZorTransitionZoomFlipY = 33,
+    ZorTransitionCount = 34
+};
