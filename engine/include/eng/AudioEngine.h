@@ -1,0 +1,97 @@
+// One background track and any number of sound effects. Files are decoded
+// once by SoundDecoder and cached; effects play on SDL_mixer channels, the
+// track through the mixer's music hook (MusicPlayer). Every request is also
+// written to the AudioRecord. Without an audio device everything still works
+// and answers, only silently.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "eng/AudioRecord.h"
+#include "eng/MusicPlayer.h"
+#include "eng/SoundDecoder.h"
+
+struct Mix_Chunk;
+
+namespace eng {
+
+class AudioEngine {
+public:
+    static constexpr int kFirstChannelCount = 32;
+    static constexpr int kMaxChannelCount = 64;
+
+    static AudioEngine& instance();
+
+    bool open();  // false when no device opened; the engine then runs silent
+    void close();
+    bool deviceOpen() const { return deviceOpen_; }
+
+    void preloadMusic(const std::string& file);
+    void playMusic(const std::string& file, bool loop);  // replaces any current track
+    void stopMusic(bool releaseData);
+    void pauseMusic();
+    void resumeMusic();
+    void rewindMusic();  // restarts the track from its first frame
+    bool willPlayMusic() const;  // a track is loaded, not stopped and not run out
+    bool isMusicPlaying() const;  // as above and not paused
+    double musicPositionSeconds() const;  // advances while playing, also at volume 0
+    float musicVolume() const;
+    void setMusicVolume(float volume);  // clamped to 0..1
+
+    // The id is never 0 and never handed out twice. A file that cannot be
+    // decoded logs once and gives an id that plays nothing.
+    unsigned playEffect(const std::string& file, bool loop);
+    void pauseEffect(unsigned id);  // unknown, finished or 0: nothing happens
+    void resumeEffect(unsigned id);
+    void stopEffect(unsigned id);
+    void pauseAllEffects();
+    void resumeAllEffects();
+    void stopAllEffects();
+    void preloadEffect(const std::string& file);
+    void unloadEffect(const std::string& file);  // stops what still plays it
+    float effectsVolume() const { return effectsVolume_; }
+    void setEffectsVolume(float volume);  // clamped; reaches playing effects at once
+    bool isEffectPlaying(unsigned id) const;  // sounding now: started, not paused, not over
+    int effectChannel(unsigned id) const;  // its mixer channel while started and not over, else -1
+    int channelCount() const { return int(voices_.size()); }
+
+    // Stops everything, drops every cache, volumes back to 1, channels back
+    // to the first count. Ids keep counting up.
+    void reset();
+
+private:
+    struct EffectSound {
+        std::shared_ptr<PcmSound> pcm;
+        Mix_Chunk* chunk = nullptr;  // made when the device is open
+    };
+    struct Voice {  // what was last started on a channel
+        unsigned id = 0;
+        std::string file;
+    };
+
+    AudioEngine();
+    std::shared_ptr<PcmSound> decodeAsset(const std::string& file);
+    std::shared_ptr<const PcmSound> musicTrack(const std::string& file);
+    EffectSound* loadEffect(const std::string& file);
+    void freeChunks();
+    int freeChannel();
+    std::string fileOfEffect(unsigned id) const;
+    void record(AudioEvent::Kind kind, const std::string& file = {}, unsigned id = 0, bool loop = false,
+                float volume = 0);
+
+    bool deviceOpen_ = false;
+    MusicPlayer music_;
+    std::string musicFile_;
+    std::map<std::string, std::shared_ptr<const PcmSound>> musicCache_;
+    std::map<std::string, EffectSound> effects_;
+    std::set<std::string> undecodable_;  // logged once, not tried again
+    std::vector<Voice> voices_;  // one per mixer channel
+    unsigned nextId_ = 1;
+    float effectsVolume_ = 1.0f;
+};
+
+}  // namespace eng

@@ -1,0 +1,309 @@
+#include "eng/AudioEngine.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "eng/AssetPaths.h"
+#include "eng/Log.h"
+
+namespace eng {
+
+namespace {
+
+constexpr int kChannelStep = 16;
+constexpr int kMixChunkFrames = 1024;
+
+float clampVolume(float volume) {
+    if (!(volume >= 0.0f)) return 0.0f;  // also catches NaN
+    return std::min(volume, 1.0f);
+}
+
+int mixerVolume(float volume) { return int(std::lround(clampVolume(volume) * MIX_MAX_VOLUME)); }
+
+void SDLCALL mixMusic(void* player, Uint8* stream, int bytes) {
+    static_cast<MusicPlayer*>(player)->mix(reinterpret_cast<int16_t*>(stream),
+                                           size_t(bytes) / PcmSound::kBytesPerFrame);
+}
+
+}  // namespace
+
+AudioEngine& AudioEngine::instance() {
+    // Never destroyed: the audio thread may still call the music hook while
+    // the process exits.
+    static AudioEngine* engine = new AudioEngine();
+    return *engine;
+}
+
+AudioEngine::AudioEngine() : voices_(kFirstChannelCount) {}
+
+bool AudioEngine::open() {
+    if (deviceOpen_) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log("Audio: no audio system (%s); sounds stay silent", SDL_GetError());
+        return false;
+    }
+    // No format changes allowed: SDL converts, so decoded PCM fits every device.
+    if (Mix_OpenAudioDevice(PcmSound::kRate, AUDIO_S16SYS, PcmSound::kChannels, kMixChunkFrames, nullptr, 0) != 0) {
+        log("Audio: cannot open the audio device (%s); sounds stay silent", Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    int channels = Mix_AllocateChannels(channelCount());
+    voices_.assign(size_t(channels), Voice{});
+    Mix_Volume(-1, mixerVolume(effectsVolume_));
+    Mix_HookMusic(mixMusic, &music_);
+    deviceOpen_ = true;
+    return true;
+}
+
+void AudioEngine::close() {
+    if (!deviceOpen_) return;
+    Mix_HookMusic(nullptr, nullptr);
+    Mix_HaltChannel(-1);
+    freeChunks();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    voices_.assign(voices_.size(), Voice{});
+    deviceOpen_ = false;
+}
+
+// ---- decoding and caches ----
+
+std::shared_ptr<PcmSound> AudioEngine::decodeAsset(const std::string& file) {
+    if (undecodable_.count(file)) return nullptr;
+    auto sound = std::make_shared<PcmSound>();
+    std::string why;
+    if (file.empty()) {
+        why = "empty file name";
+    } else if (SoundDecoder::decodeFile(resolveAssetPath(file), *sound, why)) {
+        return sound;
+    }
+    undecodable_.insert(file);
+    noteMissingAsset(file, why.c_str());
+    return nullptr;
+}
+
+std::shared_ptr<const PcmSound> AudioEngine::musicTrack(const std::string& file) {
+    auto found = musicCache_.find(file);
+    if (found != musicCache_.end()) return found->second;
+    std::shared_ptr<const PcmSound> track = decodeAsset(file);
+    if (track) musicCache_[file] = track;
+    return track;
+}
+
+AudioEngine::EffectSound* AudioEngine::loadEffect(const std::string& file) {
+    auto found = effects_.find(file);
+    if (found == effects_.end()) {
+        std::shared_ptr<PcmSound> pcm = decodeAsset(file);
+        if (!pcm) return nullptr;
+        found = effects_.emplace(file, EffectSound{pcm, nullptr}).first;
+    }
+    EffectSound& sound = found->second;
+    if (deviceOpen_ && !sound.chunk) {
+        // The chunk points into our PCM; freeing it leaves the samples to us.
+        auto* bytes = reinterpret_cast<Uint8*>(sound.pcm->samples.data());
+        sound.chunk = Mix_QuickLoad_RAW(bytes, Uint32(sound.pcm->samples.size() * sizeof(int16_t)));
+        if (!sound.chunk) log("Audio: cannot hand '%s' to the mixer (%s)", file.c_str(), Mix_GetError());
+    }
+    return &sound;
+}
+
+void AudioEngine::freeChunks() {
+    for (auto& [file, sound] : effects_) {
+        if (sound.chunk) Mix_FreeChunk(sound.chunk);  // halts the channels still playing it
+        sound.chunk = nullptr;
+    }
+}
+
+// ---- music ----
+
+void AudioEngine::preloadMusic(const std::string& file) { musicTrack(file); }
+
+void AudioEngine::playMusic(const std::string& file, bool loop) {
+    record(AudioEvent::MusicPlay, file, 0, loop, music_.volume());
+    std::shared_ptr<const PcmSound> track = musicTrack(file);
+    musicFile_ = track ? file : std::string();
+    music_.start(std::move(track), loop);
+}
+
+void AudioEngine::stopMusic(bool releaseData) {
+    record(AudioEvent::MusicStop, musicFile_);
+    music_.stop();
+    if (!releaseData) return;
+    music_.clear();
+    musicCache_.erase(musicFile_);
+    musicFile_.clear();
+}
+
+void AudioEngine::pauseMusic() {
+    record(AudioEvent::MusicPause, musicFile_);
+    music_.pause();
+}
+
+void AudioEngine::resumeMusic() {
+    record(AudioEvent::MusicResume, musicFile_);
+    music_.resume();
+}
+
+void AudioEngine::rewindMusic() {
+    record(AudioEvent::MusicRewind, musicFile_);
+    music_.rewind();
+}
+
+bool AudioEngine::willPlayMusic() const { return music_.active(); }
+
+bool AudioEngine::isMusicPlaying() const { return music_.playing(); }
+
+double AudioEngine::musicPositionSeconds() const { return music_.positionSeconds(); }
+
+float AudioEngine::musicVolume() const { return music_.volume(); }
+
+void AudioEngine::setMusicVolume(float volume) {
+    volume = clampVolume(volume);
+    record(AudioEvent::MusicVolume, musicFile_, 0, false, volume);
+    music_.setVolume(volume);
+}
+
+// ---- effects ----
+
+unsigned AudioEngine::playEffect(const std::string& file, bool loop) {
+    const unsigned id = nextId_++;
+    if (nextId_ == 0) nextId_ = 1;
+    record(AudioEvent::EffectPlay, file, id, loop, effectsVolume_);
+    EffectSound* sound = loadEffect(file);
+    if (!sound || !sound->chunk || !deviceOpen_) return id;
+    const int channel = freeChannel();
+    if (channel < 0) {
+        log("Audio: all %d channels are busy; '%s' is not played", channelCount(), file.c_str());
+        return id;
+    }
+    Mix_Volume(channel, mixerVolume(effectsVolume_));
+    if (Mix_PlayChannel(channel, sound->chunk, loop ? -1 : 0) < 0) {
+        log("Audio: cannot play '%s' (%s)", file.c_str(), Mix_GetError());
+        return id;
+    }
+    voices_[size_t(channel)] = Voice{id, file};
+    return id;
+}
+
+int AudioEngine::freeChannel() {
+    const int count = channelCount();
+    for (int channel = 0; channel < count; ++channel)
+        if (!Mix_Playing(channel)) return channel;
+    if (count >= kMaxChannelCount) return -1;
+    const int grown = Mix_AllocateChannels(std::min(count + kChannelStep, kMaxChannelCount));
+    if (grown <= count) return -1;
+    voices_.resize(size_t(grown));
+    if (grown == kMaxChannelCount) log("Audio: %d effects at once, the channel pool is at its cap", grown);
+    return count;
+}
+
+int AudioEngine::effectChannel(unsigned id) const {
+    if (!deviceOpen_ || id == 0) return -1;
+    for (int channel = 0; channel < channelCount(); ++channel)
+        if (voices_[size_t(channel)].id == id && Mix_Playing(channel)) return channel;
+    return -1;
+}
+
+std::string AudioEngine::fileOfEffect(unsigned id) const {
+    if (id == 0) return {};
+    for (const Voice& voice : voices_)
+        if (voice.id == id) return voice.file;
+    return {};
+}
+
+bool AudioEngine::isEffectPlaying(unsigned id) const {
+    const int channel = effectChannel(id);
+    return channel >= 0 && !Mix_Paused(channel);
+}
+
+void AudioEngine::pauseEffect(unsigned id) {
+    record(AudioEvent::EffectPause, fileOfEffect(id), id);
+    const int channel = effectChannel(id);
+    if (channel >= 0) Mix_Pause(channel);
+}
+
+void AudioEngine::resumeEffect(unsigned id) {
+    record(AudioEvent::EffectResume, fileOfEffect(id), id);
+    const int channel = effectChannel(id);
+    if (channel >= 0) Mix_Resume(channel);
+}
+
+void AudioEngine::stopEffect(unsigned id) {
+    record(AudioEvent::EffectStop, fileOfEffect(id), id);
+    const int channel = effectChannel(id);
+    if (channel < 0) return;
+    Mix_HaltChannel(channel);
+    voices_[size_t(channel)] = Voice{};
+}
+
+void AudioEngine::pauseAllEffects() {
+    record(AudioEvent::EffectPauseAll);
+    if (deviceOpen_) Mix_Pause(-1);
+}
+
+void AudioEngine::resumeAllEffects() {
+    record(AudioEvent::EffectResumeAll);
+    if (deviceOpen_) Mix_Resume(-1);
+}
+
+void AudioEngine::stopAllEffects() {
+    record(AudioEvent::EffectStopAll);
+    if (deviceOpen_) Mix_HaltChannel(-1);
+    voices_.assign(voices_.size(), Voice{});
+}
+
+void AudioEngine::preloadEffect(const std::string& file) { loadEffect(file); }
+
+void AudioEngine::unloadEffect(const std::string& file) {
+    undecodable_.erase(file);
+    auto found = effects_.find(file);
+    if (found == effects_.end()) return;
+    for (int channel = 0; channel < channelCount(); ++channel) {
+        Voice& voice = voices_[size_t(channel)];
+        if (voice.file != file) continue;
+        if (deviceOpen_ && Mix_Playing(channel)) {
+            record(AudioEvent::EffectStop, file, voice.id);
+            Mix_HaltChannel(channel);
+        }
+        voice = Voice{};
+    }
+    if (found->second.chunk) Mix_FreeChunk(found->second.chunk);
+    effects_.erase(found);
+}
+
+void AudioEngine::setEffectsVolume(float volume) {
+    effectsVolume_ = clampVolume(volume);
+    record(AudioEvent::EffectsVolume, {}, 0, false, effectsVolume_);
+    if (deviceOpen_) Mix_Volume(-1, mixerVolume(effectsVolume_));
+}
+
+// ---- for tests ----
+
+void AudioEngine::reset() {
+    if (deviceOpen_) Mix_HaltChannel(-1);
+    music_.clear();
+    music_.setVolume(1.0f);
+    musicFile_.clear();
+    musicCache_.clear();
+    freeChunks();
+    effects_.clear();
+    undecodable_.clear();
+    effectsVolume_ = 1.0f;
+    int channels = kFirstChannelCount;
+    if (deviceOpen_) {
+        channels = Mix_AllocateChannels(kFirstChannelCount);
+        Mix_Volume(-1, MIX_MAX_VOLUME);
+    }
+    voices_.assign(size_t(channels), Voice{});
+}
+
+void AudioEngine::record(AudioEvent::Kind kind, const std::string& file, unsigned id, bool loop, float volume) {
+    AudioEvent event{kind, file, loop, id, volume};
+    AudioRecord::instance().add(std::move(event));
+}
+
+}  // namespace eng
