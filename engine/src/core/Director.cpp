@@ -118,15 +118,18 @@ void Director::switchToNextScene() {
     Ref<Scene> old = running_;
     Ref<Scene> incoming = next_;
     const bool push = nextIsPush_;
-    next_.reset();
-    nextIsPush_ = false;
-    if (old && old.get() != incoming.get()) {
+    // A transition takes over the running scene, which keeps running under it
+    // until the transition ends. The next scene stays readable while the old
+    // one exits: a transition cut short checks whom it hands over to.
+    if (old && old.get() != incoming.get() && !incoming->isTransition()) {
         if (old->isRunning()) {
             old->onExitTransitionDidStart();
             old->onExit();
         }
         if (!push) old->cleanup();
     }
+    next_.reset();
+    nextIsPush_ = false;
     running_ = incoming;
     if (!incoming->isRunning()) incoming->onEnter();
     incoming->onEnterTransitionDidFinish();

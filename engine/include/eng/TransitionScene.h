@@ -1,0 +1,45 @@
+// A scene that hands over from the running scene to an incoming one over a
+// duration, drawing both meanwhile.
+//
+// On enter the incoming scene enters (its timers and actions start) while the
+// outgoing one keeps running; touches reach nobody until the transition ends,
+// the Back key still does. After the duration the transition replaces itself
+// with the incoming scene, which is already running and is not entered again;
+// then the outgoing scene exits and is cleaned up and touches come back.
+// If another scene replaces the transition before that, both of its scenes
+// exit and are cleaned up.
+#pragma once
+
+#include "eng/Scene.h"
+
+namespace eng {
+
+class TransitionScene : public Scene {
+public:
+    // Null (logged) when incoming is null or is the running scene.
+    static TransitionScene* create(float duration, Scene* incoming);
+    bool initWithDuration(float duration, Scene* incoming);
+
+    Scene* getInScene() const { return inScene_.get(); }
+    Scene* getOutScene() const { return outScene_.get(); }
+    float getDuration() const { return duration_; }
+    bool isTransition() const override { return true; }
+
+    void onEnter() override;
+    void onExit() override;
+    void cleanup() override;
+    // Outgoing scene first, incoming on top; each kind draws its own way.
+    void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
+    const char* className() const override { return "TransitionScene"; }
+
+protected:
+    // Scheduled once after the duration: asks the director for the incoming scene.
+    void finish(float dt);
+
+    Ref<Scene> inScene_;
+    Ref<Scene> outScene_;
+    float duration_ = 0;
+    bool inSceneAbandoned_ = false;
+};
+
+}  // namespace eng

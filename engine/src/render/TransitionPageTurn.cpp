@@ -1,0 +1,42 @@
+#include "eng/TransitionPageTurn.h"
+
+#include "eng/Director.h"
+#include "eng/PageTurn3D.h"
+
+namespace eng {
+
+TransitionPageTurn* TransitionPageTurn::create(float duration, Scene* incoming, bool backwards) {
+    auto* transition = new TransitionPageTurn();
+    if (!transition->initWithDuration(duration, incoming, backwards)) {
+        delete transition;
+        return nullptr;
+    }
+    transition->autorelease();
+    return transition;
+}
+
+bool TransitionPageTurn::initWithDuration(float duration, Scene* incoming, bool backwards) {
+    if (!TransitionScene::initWithDuration(duration, incoming)) return false;
+    backwards_ = backwards;
+    grid_ = Grid3D::create(kGridCols, kGridRows, Director::getInstance()->getWinSize());
+    return bool(grid_);
+}
+
+void TransitionPageTurn::onEnter() {
+    TransitionScene::onEnter();
+    FiniteTimeAction* turn = PageTurn3D::create(duration_, grid_.get());
+    if (backwards_) turn = turn->reverse();
+    // Pose the page for the frames drawn before the action's first step.
+    turn->update(0);
+    runAction(turn);
+}
+
+void TransitionPageTurn::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
+    Scene* page = backwards_ ? inScene_.get() : outScene_.get();
+    Scene* below = backwards_ ? outScene_.get() : inScene_.get();
+    grid_->capture(page);
+    below->visit(renderer, nodeToWorld);
+    grid_->draw(renderer, nodeToWorld, Color4B(255, 255, 255, 255));
+}
+
+}  // namespace eng
