@@ -48,10 +48,12 @@ public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     bool isDone() const override { return elapsed_ >= duration_; }
-    float getElapsed() const { return elapsed_; }
+    float getElapsed() const { return float(elapsed_); }
 
 protected:
-    float elapsed_ = 0;
+    // Summed in double, like the scheduler's timers, so that n frames of dt
+    // reach n * dt and actions end on the same frame as timers of that length.
+    double elapsed_ = 0;
     bool firstTick_ = true;
 };
 

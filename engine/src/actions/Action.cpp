@@ -24,8 +24,8 @@ void ActionInterval::step(float dt) {
     } else {
         elapsed_ += dt;
     }
-    float t = duration_ > 0 ? std::min(1.0f, elapsed_ / duration_) : 1.0f;
-    update(std::max(t, 0.0f));
+    double t = duration_ > 0 ? std::min(1.0, elapsed_ / duration_) : 1.0;
+    update(float(std::max(t, 0.0)));
 }
 
 void ActionInstant::startWithTarget(Node* target) {
