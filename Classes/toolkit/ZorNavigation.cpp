@@ -72,6 +72,8 @@ eng::Director* director() { return eng::Director::getInstance(); }
 void ZorNavigation::presentView(eng::Scene* scene, int kind, float duration) {
     if (!isKnownKind(kind)) {
         eng::log("Transition kind %d does not exist; the scene is not shown", kind);
+        // Its build-time actions and timers would keep it alive.
+        if (scene && !scene->isRunning()) scene->cleanup();
         return;
     }
     if (!scene) {

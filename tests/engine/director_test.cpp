@@ -107,8 +107,6 @@ TEST_F(DirectorTest, PopWithOneSceneEndsTheApp) {
 
 TEST_F(DirectorTest, StoppedAnimationRunsNoTimersAndRestartsWithoutAJump) {
     CountingLayer* layer = CountingLayer::create(nullptr);
-    float seen = 0;
-    (void)seen;
     layer->schedule(schedule_selector(CountingLayer::tick), 0.5f);
     Director::getInstance()->runWithScene(sceneWith(layer));
     Director::getInstance()->stopAnimation();
@@ -132,6 +130,36 @@ TEST_F(DirectorTest, NullScenesAndOrphanRemovalLogAndCarryOn) {
     EXPECT_EQ(orphan->getChildByTag(42), nullptr);
     EXPECT_EQ(orphan->runAction(nullptr), nullptr);
     EXPECT_GE(eng::assertionCount(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+class Spinner : public eng::Node {
+public:
+    static Spinner* create() {
+        auto* n = new Spinner();
+        n->autorelease();
+        return n;
+    }
+    void tick(float) {}
+};
+
+TEST_F(DirectorTest, ASceneReplacedBeforeItWasShownIsFreedWithItsTimers) {
+    Director::getInstance()->runWithScene(eng::Scene::create());
+    frames(1);
+    eng::AutoreleasePool::instance().drain();
+    const long before = eng::Object::liveCount();
+    eng::Scene* unseen = eng::Scene::create();
+    Spinner* busy = Spinner::create();
+    busy->schedule(schedule_selector(Spinner::tick), 0.1f);
+    unseen->addChild(busy);
+    Director::getInstance()->replaceScene(unseen);
+    Director::getInstance()->replaceScene(eng::Scene::create());
+    frames(2);
+    // The old running scene went, the new one came: the unseen one left nothing behind.
+    EXPECT_EQ(eng::Object::liveCount(), before);
 }
 
 }  // namespace

@@ -69,6 +69,7 @@ public:
 private:
     Director() = default;
     void switchToNextScene();
+    void dropPendingScene(Scene* replacement);
     void purgeScenes();
 
     Scheduler scheduler_;

@@ -55,12 +55,20 @@ void Director::replaceScene(Scene* scene) {
         ENG_ASSERT(false, "replaceScene with a null scene");
         return;
     }
+    dropPendingScene(scene);
     if (stack_.empty())
         stack_.push_back(scene);
     else
         stack_.back() = scene;
     next_ = scene;
     nextIsPush_ = false;
+}
+
+void Director::dropPendingScene(Scene* replacement) {
+    // A scene replaced before it was ever shown stops its build-time actions
+    // and timers, which would otherwise keep its nodes alive.
+    if (next_ && next_.get() != replacement && !next_->isRunning() && next_.get() != running_.get())
+        next_->cleanup();
 }
 
 void Director::pushScene(Scene* scene) {
