@@ -180,6 +180,7 @@ protected:
     }
 
     void TearDown() override {
+        eng::AutoreleasePool::instance().drain();  // pictures made by the test and never shown
         eng::setLogSink(nullptr);
         eng::Renderer::instance().setColorMask(true, true, true, true);
         std::error_code ignored;
