@@ -1,0 +1,26 @@
+// The toolkit's setters and getters on particle systems. Unlike the other
+// helpers, fetchHidden is true while the system is hidden.
+#pragma once
+
+#include "eng/ParticleSystem.h"
+
+class ZorParticle {
+public:
+    static void applyPosition(eng::ParticleSystem* particle, float x, float y);
+    static void applyPositionX(eng::ParticleSystem* particle, float x);
+    static void applyPositionY(eng::ParticleSystem* particle, float y);
+    static void applyRotation(eng::ParticleSystem* particle, float degrees);
+    static void applyScale(eng::ParticleSystem* particle, float scale);
+    static void applyScaleX(eng::ParticleSystem* particle, float scale);
+    static void applyScaleY(eng::ParticleSystem* particle, float scale);
+    static void applyHidden(eng::ParticleSystem* particle, bool hidden);
+
+    static eng::Vec2 fetchPosition(const eng::ParticleSystem* particle);
+    static float fetchPositionX(const eng::ParticleSystem* particle);
+    static float fetchPositionY(const eng::ParticleSystem* particle);
+    static float fetchScale(const eng::ParticleSystem* particle);
+    static float fetchScaleX(const eng::ParticleSystem* particle);
+    static float fetchScaleY(const eng::ParticleSystem* particle);
+    static float fetchRotation(const eng::ParticleSystem* particle);
+    static bool fetchHidden(const eng::ParticleSystem* particle);  // true while hidden
+};
