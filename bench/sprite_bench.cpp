@@ -95,6 +95,8 @@ double sdlRendererFrameMs(int sprites, int frames) {
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
     if (!renderer) return -1;
+    // The engine samples its textures linearly; ask SDL for the same work.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     std::vector<uint8_t> px = ballPixels();
     SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, kTex, kTex);
     SDL_UpdateTexture(texture, nullptr, px.data(), kTex * 4);

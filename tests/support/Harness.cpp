@@ -98,6 +98,12 @@ bool Harness::boot() {
     return booted_;
 }
 
+void Harness::shutdown() {
+    eng::Director::destroyInstance();
+    eng::AutoreleasePool::instance().drain();
+    booted_ = false;
+}
+
 void Harness::step(int frames) {
     for (int i = 0; i < frames; ++i) eng::Director::getInstance()->mainLoop(kFrame);
 }

@@ -25,6 +25,8 @@ public:
     void setDate(int yyyymmdd);
     bool boot();
     bool booted() const { return booted_; }
+    // Ends the scenes and frees what the last frame left in the pool.
+    void shutdown();
 
     void step(int frames = 1);
     void wait(float seconds);

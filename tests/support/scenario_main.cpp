@@ -106,8 +106,10 @@ int main(int argc, char** argv) {
             error = run(*command, words);
         if (!error.empty()) {
             std::fprintf(stderr, "%s:%d: %s: %s\n", argv[1], lineNumber, line.c_str(), error.c_str());
+            hc::Harness::instance().shutdown();
             return 1;
         }
     }
+    hc::Harness::instance().shutdown();
     return 0;
 }
