@@ -8,6 +8,7 @@
 // rotates about the centre of its content.
 #pragma once
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 namespace eng {
 
 class Action;
+class GridBase;
 class Node;
 class Renderer;
 
@@ -115,6 +117,10 @@ public:
     virtual void visit(Renderer& renderer, const AffineTransform& parentToWorld);
     virtual void draw(Renderer& renderer, const AffineTransform& nodeToWorld);
     void sortAllChildren();
+    // Set by grid actions and the orbit camera: while set, visit draws the
+    // subtree through the grid (retained; null draws normally).
+    void setGrid(GridBase* grid);
+    GridBase* getGrid() const { return grid_; }
 
     // Actions.
     Action* runAction(Action* action);
@@ -168,6 +174,20 @@ protected:
     bool childrenDirty_ = false;
     bool running_ = false;
     bool pausedByUser_ = false;
+    GridBase* grid_ = nullptr;
 };
+
+// The usual factory: new T, init(), autorelease; null when init fails.
+template <class T>
+T* createNode() {
+    T* node = new (std::nothrow) T();
+    if (!node) return nullptr;
+    if (!node->init()) {
+        delete node;
+        return nullptr;
+    }
+    node->autorelease();
+    return node;
+}
 
 }  // namespace eng

@@ -11,6 +11,13 @@ public:
     Scene();
     const char* className() const override { return "Scene"; }
     virtual bool isTransition() const { return false; }
+    // A fresh scene holding one fresh layer of class L.
+    template <class L>
+    static Scene* createWithLayer() {
+        Scene* scene = create();
+        if (L* layer = createNode<L>()) scene->addChild(layer);
+        return scene;
+    }
 };
 
 }  // namespace eng
