@@ -1,0 +1,165 @@
+// assetgen: makes the game's asset pack (pictures, sounds, particle files) from the manifest.
+//
+//   assetgen --manifest assets/manifest --out build/assets [--jobs N] [--check]
+//
+// Only files whose recipe changed (or that are missing) are made again; a bad manifest row
+// stops the run before anything is written.
+#include <cairo.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Manifest.h"
+#include "OutputFile.h"
+#include "Recipes.h"
+#include "Stamps.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Options {
+    std::string manifest, out;
+    unsigned jobs = 0;
+    bool checkOnly = false;
+};
+
+bool parseOptions(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        bool hasValue = i + 1 < argc;
+        if (a == "--manifest" && hasValue) o.manifest = argv[++i];
+        else if (a == "--out" && hasValue) o.out = argv[++i];
+        else if (a == "--jobs" && hasValue) o.jobs = unsigned(std::max(1, std::atoi(argv[++i])));
+        else if (a == "--check") o.checkOnly = true;
+        else return false;
+    }
+    return !o.manifest.empty() && (o.checkOnly || !o.out.empty());
+}
+
+std::string extensionOf(const std::string& name) {
+    size_t dot = name.rfind('.');
+    return dot == std::string::npos ? "" : name.substr(dot);
+}
+
+// Font set-up is not safe to race; do it once before the workers start.
+void warmUpFonts() {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 8, 8);
+    cairo_t* cr = cairo_create(s);
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_text_extents_t ext;
+    cairo_text_extents(cr, "Aa", &ext);
+    cairo_destroy(cr);
+    cairo_surface_destroy(s);
+}
+
+bool soundKind(Kind k) { return k == Kind::Voice || k == Kind::Effect || k == Kind::Music; }
+
+class Runner {
+public:
+    Runner(const std::string& manifestPath, const std::string& packDir, const Stamps& stamps)
+        : manifest_(manifestPath), pack_(packDir), temp_(packDir + "/.tmp"), stamps_(stamps) {
+        std::error_code ec;
+        fs::remove_all(temp_, ec);  // left over from a run that was stopped
+        fs::create_directories(temp_);
+    }
+
+    // Makes every job on `threads` workers; returns false after the first failure.
+    bool run(const std::vector<const Job*>& jobs, unsigned threads) {
+        std::vector<std::thread> workers;
+        for (unsigned t = 0; t < threads; ++t) workers.emplace_back([&] { work(jobs); });
+        for (std::thread& w : workers) w.join();
+        return !failed_;
+    }
+
+    const std::string& error() const { return error_; }
+
+private:
+    void work(const std::vector<const Job*>& jobs) {
+        for (size_t i = next_++; i < jobs.size() && !failed_; i = next_++) {
+            const Job& job = *jobs[i];
+            OutputFile out(pack_ + "/" + job.name, temp_, extensionOf(job.name));
+            std::string why = makeFile(job, out);
+            if (why.empty()) why = out.commit();
+            if (!why.empty()) {
+                fail(manifest_ + ":" + std::to_string(job.row->line) + ": " + job.name + ": " + why);
+                return;
+            }
+            stamps_.record(job.name, recipeKey(job));
+        }
+    }
+
+    void fail(const std::string& why) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!failed_) error_ = why;
+        failed_ = true;
+    }
+
+    std::string manifest_, pack_, temp_;
+    const Stamps& stamps_;
+    std::atomic<size_t> next_{0};
+    std::atomic<bool> failed_{false};
+    std::mutex mutex_;
+    std::string error_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    auto started = std::chrono::steady_clock::now();
+    Options options;
+    if (!parseOptions(argc, argv, options)) {
+        std::fprintf(stderr, "usage: assetgen --manifest FILE --out DIR [--jobs N] | --manifest FILE --check\n");
+        return 2;
+    }
+    Manifest manifest;
+    std::string error;
+    if (!manifest.load(options.manifest, checkRow, error) || !(error = checkPack(manifest, options.manifest)).empty()) {
+        std::fprintf(stderr, "assetgen: %s\n", error.c_str());
+        return 1;
+    }
+    std::vector<Job> jobs = manifest.jobs();
+    if (options.checkOnly) {
+        std::printf("assetgen: %s is fine: %zu rows, %zu files\n", options.manifest.c_str(), manifest.rows().size(),
+                    jobs.size());
+        return 0;
+    }
+
+    fs::create_directories(options.out);
+    Stamps stamps(options.out);
+    std::vector<const Job*> todo;
+    std::set<std::string> names;
+    for (const Job& job : jobs) {
+        names.insert(job.name);
+        if (!stamps.upToDate(job.name, recipeKey(job))) todo.push_back(&job);
+    }
+    // Sounds take longest: start them first.
+    std::stable_sort(todo.begin(), todo.end(),
+                     [](const Job* a, const Job* b) { return soundKind(a->row->kind) && !soundKind(b->row->kind); });
+
+    unsigned threads = options.jobs ? options.jobs : std::max(1u, std::thread::hardware_concurrency());
+    threads = std::max(1u, std::min<unsigned>(threads, unsigned(todo.size())));
+    if (!todo.empty()) warmUpFonts();
+    Runner runner(options.manifest, options.out, stamps);
+    bool ok = runner.run(todo, threads);
+    if (!ok) {
+        std::fprintf(stderr, "assetgen: %s\n", runner.error().c_str());
+        return 1;
+    }
+    int removed = stamps.removeStale(names);
+    std::FILE* done = std::fopen((options.out + "/.stamps/pack").c_str(), "w");
+    if (done) std::fclose(done);
+
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::printf("assetgen: %zu files: %zu made, %zu up to date, %d removed, in %.2f s on %u threads\n", jobs.size(),
+                todo.size(), jobs.size() - todo.size(), removed, seconds, todo.empty() ? 0u : threads);
+    return 0;
+}
