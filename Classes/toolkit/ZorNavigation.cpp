@@ -4,14 +4,42 @@
 #include "eng/Log.h"
 #include "eng/Scene.h"
 #include "eng/TransitionPageTurn.h"
+#include "eng/TransitionsFade.h"
+#include "eng/TransitionsFlip.h"
+#include "eng/TransitionsMove.h"
+#include "eng/TransitionsProgress.h"
 
 namespace {
 
 using BuildTransition = eng::Scene* (*)(float duration, eng::Scene* incoming);
 
+using eng::FlipAxis;
+using eng::ProgressShape;
+using eng::SceneSide;
+using Tiles = eng::TransitionTiles::Effect;
+
 eng::Scene* pageTurnForwards(float duration, eng::Scene* incoming) {
     return eng::TransitionPageTurn::create(duration, incoming, false);
 }
+
+eng::Scene* crossFade(float d, eng::Scene* s) { return eng::TransitionCrossFade::create(d, s); }
+eng::Scene* fade(float d, eng::Scene* s) { return eng::TransitionFade::create(d, s); }
+template <Tiles effect>
+eng::Scene* tiles(float d, eng::Scene* s) { return eng::TransitionTiles::create(d, s, effect); }
+template <FlipAxis axis>
+eng::Scene* flip(float d, eng::Scene* s) { return eng::TransitionFlip::create(d, s, axis); }
+template <FlipAxis axis>
+eng::Scene* zoomFlip(float d, eng::Scene* s) { return eng::TransitionZoomFlip::create(d, s, axis); }
+eng::Scene* jumpZoom(float d, eng::Scene* s) { return eng::TransitionJumpZoom::create(d, s); }
+template <SceneSide side>
+eng::Scene* moveIn(float d, eng::Scene* s) { return eng::TransitionMoveIn::create(d, s, side); }
+template <SceneSide side>
+eng::Scene* slideIn(float d, eng::Scene* s) { return eng::TransitionSlideIn::create(d, s, side); }
+eng::Scene* plainProgress(float d, eng::Scene* s) { return eng::TransitionProgress::create(d, s); }
+template <ProgressShape shape>
+eng::Scene* progress(float d, eng::Scene* s) { return eng::TransitionProgress::create(d, s, shape); }
+eng::Scene* rotoZoom(float d, eng::Scene* s) { return eng::TransitionRotoZoom::create(d, s); }
+eng::Scene* shrinkGrow(float d, eng::Scene* s) { return eng::TransitionShrinkGrow::create(d, s); }
 
 struct TransitionKind {
     ZorTransition kind;
@@ -20,40 +48,41 @@ struct TransitionKind {
 };
 
 constexpr TransitionKind kTransitions[ZorTransitionCount] = {
-    {ZorTransitionCrossFade, "cross-fade", nullptr},
-    {ZorTransitionFade, "fade through the default colour", nullptr},
-    {ZorTransitionFadeTilesBottomLeft, "tiles fade out to bottom-left", nullptr},
-    {ZorTransitionFadeRowsDown, "rows fade out downwards", nullptr},
-    {ZorTransitionFadeTilesTopRight, "tiles fade out to top-right", nullptr},
-    {ZorTransitionFadeRowsUp, "rows fade out upwards", nullptr},
-    {ZorTransitionFlipAngular, "flip angular", nullptr},
-    {ZorTransitionFlipX, "flip around X", nullptr},
-    {ZorTransitionFlipY, "flip around Y", nullptr},
-    {ZorTransitionJumpZoom, "jump and zoom", nullptr},
-    {ZorTransitionMoveInBottom, "move in from the bottom", nullptr},
-    {ZorTransitionMoveInLeft, "move in from the left", nullptr},
-    {ZorTransitionMoveInRight, "move in from the right", nullptr},
-    {ZorTransitionMoveInTop, "move in from the top", nullptr},
+    {ZorTransitionCrossFade, "cross-fade", crossFade},
+    {ZorTransitionFade, "fade through the default colour", fade},
+    {ZorTransitionFadeTilesBottomLeft, "tiles fade out to bottom-left", tiles<Tiles::FadeToBottomLeft>},
+    {ZorTransitionFadeRowsDown, "rows fade out downwards", tiles<Tiles::FadeRowsDown>},
+    {ZorTransitionFadeTilesTopRight, "tiles fade out to top-right", tiles<Tiles::FadeToTopRight>},
+    {ZorTransitionFadeRowsUp, "rows fade out upwards", tiles<Tiles::FadeRowsUp>},
+    {ZorTransitionFlipAngular, "flip angular", flip<FlipAxis::Angular>},
+    {ZorTransitionFlipX, "flip around X", flip<FlipAxis::X>},
+    {ZorTransitionFlipY, "flip around Y", flip<FlipAxis::Y>},
+    {ZorTransitionJumpZoom, "jump and zoom", jumpZoom},
+    {ZorTransitionMoveInBottom, "move in from the bottom", moveIn<SceneSide::Bottom>},
+    {ZorTransitionMoveInLeft, "move in from the left", moveIn<SceneSide::Left>},
+    {ZorTransitionMoveInRight, "move in from the right", moveIn<SceneSide::Right>},
+    {ZorTransitionMoveInTop, "move in from the top", moveIn<SceneSide::Top>},
     {ZorTransitionPageTurnForwards, "page turn, forwards", pageTurnForwards},
-    {ZorTransitionProgress, "progress", nullptr},
-    {ZorTransitionProgressHorizontal, "progress horizontal", nullptr},
-    {ZorTransitionProgressInOut, "progress in-out", nullptr},
-    {ZorTransitionProgressOutIn, "progress out-in", nullptr},
-    {ZorTransitionProgressRadialAnticlockwise, "progress radial anticlockwise", nullptr},
-    {ZorTransitionProgressRadialClockwise, "progress radial clockwise", nullptr},
-    {ZorTransitionProgressVertical, "progress vertical", nullptr},
-    {ZorTransitionRotoZoom, "roto-zoom", nullptr},
-    {ZorTransitionShrinkGrow, "shrink and grow", nullptr},
-    {ZorTransitionSlideInBottom, "slide in from the bottom", nullptr},
-    {ZorTransitionSlideInLeft, "slide in from the left", nullptr},
-    {ZorTransitionSlideInRight, "slide in from the right", nullptr},
-    {ZorTransitionSlideInTop, "slide in from the top", nullptr},
-    {ZorTransitionSplitColumns, "split columns", nullptr},
-    {ZorTransitionSplitRows, "split rows", nullptr},
-    {ZorTransitionTurnOffTiles, "turn off tiles", nullptr},
-    {ZorTransitionZoomFlipAngular, "zoom and flip angular", nullptr},
-    {ZorTransitionZoomFlipX, "zoom and flip around X", nullptr},
-    {ZorTransitionZoomFlipY, "zoom and flip around Y", nullptr},
+    {ZorTransitionProgress, "progress", plainProgress},
+    {ZorTransitionProgressHorizontal, "progress horizontal", progress<ProgressShape::Horizontal>},
+    {ZorTransitionProgressInOut, "progress in-out", progress<ProgressShape::InOut>},
+    {ZorTransitionProgressOutIn, "progress out-in", progress<ProgressShape::OutIn>},
+    {ZorTransitionProgressRadialAnticlockwise, "progress radial anticlockwise",
+     progress<ProgressShape::RadialAnticlockwise>},
+    {ZorTransitionProgressRadialClockwise, "progress radial clockwise", progress<ProgressShape::RadialClockwise>},
+    {ZorTransitionProgressVertical, "progress vertical", progress<ProgressShape::Vertical>},
+    {ZorTransitionRotoZoom, "roto-zoom", rotoZoom},
+    {ZorTransitionShrinkGrow, "shrink and grow", shrinkGrow},
+    {ZorTransitionSlideInBottom, "slide in from the bottom", slideIn<SceneSide::Bottom>},
+    {ZorTransitionSlideInLeft, "slide in from the left", slideIn<SceneSide::Left>},
+    {ZorTransitionSlideInRight, "slide in from the right", slideIn<SceneSide::Right>},
+    {ZorTransitionSlideInTop, "slide in from the top", slideIn<SceneSide::Top>},
+    {ZorTransitionSplitColumns, "split columns", tiles<Tiles::SplitColumns>},
+    {ZorTransitionSplitRows, "split rows", tiles<Tiles::SplitRows>},
+    {ZorTransitionTurnOffTiles, "turn off tiles", tiles<Tiles::TurnOff>},
+    {ZorTransitionZoomFlipAngular, "zoom and flip angular", zoomFlip<FlipAxis::Angular>},
+    {ZorTransitionZoomFlipX, "zoom and flip around X", zoomFlip<FlipAxis::X>},
+    {ZorTransitionZoomFlipY, "zoom and flip around Y", zoomFlip<FlipAxis::Y>},
 };
 
 constexpr bool tableFollowsKindOrder() {

@@ -6,6 +6,7 @@
 #include "eng/Action.h"
 #include "eng/ActionManager.h"
 #include "eng/Director.h"
+#include "eng/GridBase.h"
 #include "eng/Log.h"
 #include "eng/Scheduler.h"
 
@@ -26,6 +27,7 @@ Node* Node::create() {
 Node::Node() = default;
 
 Node::~Node() {
+    if (grid_) grid_->release();
     for (Node* child : children_) {
         child->setParent(nullptr);
         child->release();
@@ -243,8 +245,18 @@ void Node::sortAllChildren() {
     childrenDirty_ = false;
 }
 
+void Node::setGrid(GridBase* grid) {
+    if (grid) grid->retain();
+    if (grid_) grid_->release();
+    grid_ = grid;
+}
+
 void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     if (!visible_) return;
+    if (grid_ && !grid_->isCapturing()) {
+        grid_->drawNode(this, renderer, parentToWorld);
+        return;
+    }
     const AffineTransform world = parentToWorld.concat(nodeToParentTransform());
     sortAllChildren();
     size_t i = 0;
