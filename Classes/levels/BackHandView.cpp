@@ -1,20 +1,15 @@
 #include "BackHandView.h"
 
-#include <new>
+#include "HelloWorld.h"
+#include "eng/Director.h"
 
-BackHandView* BackHandView::create() {
-    BackHandView* layer = new (std::nothrow) BackHandView();
-    if (!layer) return nullptr;
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+BackHandView* BackHandView::create() { return eng::createNode<BackHandView>(); }
+
+eng::Scene* BackHandView::scene() { return eng::Scene::createWithLayer<BackHandView>(); }
+
+bool BackHandView::init() {
+    setKeypadEnabled(true);
+    return eng::Layer::init();
 }
 
-eng::Scene* BackHandView::scene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (BackHandView* layer = BackHandView::create()) scene->addChild(layer);
-    return scene;
-}
+void BackHandView::keyBackClicked() { eng::Director::getInstance()->replaceScene(HelloWorld::scene()); }

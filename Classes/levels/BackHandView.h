@@ -1,4 +1,5 @@
-// The back-of-hand level. For now an empty layer: the patient choice leads here.
+// The back-of-hand level. For now an empty screen the patient choice leads to;
+// the Back key returns to the title, as on every screen of the main path.
 #pragma once
 
 #include "eng/Layer.h"
@@ -8,6 +9,6 @@ class BackHandView : public eng::Layer {
 public:
     static BackHandView* create();
     static eng::Scene* scene();
-
-    const char* className() const override { return "BackHandView"; }
+    bool init() override;
+    void keyBackClicked() override;
 };

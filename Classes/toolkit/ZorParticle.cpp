@@ -1,5 +1,21 @@
 #include "ZorParticle.h"
 
+#include "eng/Log.h"
+
+eng::ParticleSystem* ZorParticle::particleAdd(eng::Node* parent, const std::string& plist, float x, float y) {
+    eng::ParticleSystem* particle = eng::ParticleSystem::create(plist);
+    particle->setPosition(x, y);
+    ENG_ASSERT(parent != nullptr, "ZorParticle::particleAdd: no parent");
+    if (parent) parent->addChild(particle, 0);
+    return particle;
+}
+
+void ZorParticle::particleChange(eng::ParticleSystem* particle, const std::string& plist) {
+    (void)particle;
+    (void)plist;
+    eng::assertionFailed("Classes/ZorParticle", "ZorParticle: particle change not implemented.");
+}
+
 void ZorParticle::applyPosition(eng::ParticleSystem* particle, float x, float y) { particle->setPosition(x, y); }
 void ZorParticle::applyPositionX(eng::ParticleSystem* particle, float x) { particle->setPositionX(x); }
 void ZorParticle::applyPositionY(eng::ParticleSystem* particle, float y) { particle->setPositionY(y); }

@@ -91,8 +91,6 @@ bool Harness::boot() {
         return false;
     }
     eng::AudioEngine::instance().open();
-    // Pictures read back after the last frame would otherwise wait in the pool forever.
-    std::atexit([] { eng::AutoreleasePool::instance().drain(); });
     JNI_OnLoad(nullptr, nullptr);
     nativeSurfaceCreated(int(kDesignW), int(kDesignH));
     booted_ = eng::Director::getInstance()->getRunningScene() != nullptr;
