@@ -5,11 +5,10 @@ ZorProgressTimerMulti* ZorProgressBar::addProgressBar(const std::string& file, f
     auto* bar = new ZorProgressTimerMulti();
     bar->setPosition(position);
     bar->addState(min, max, file);
-    eng::ProgressTimer* timer = bar->fetchTimer();
-    timer->setType(eng::ProgressTimerType::Bar);
+    bar->setType(eng::ProgressTimerType::Bar);
     bar->setRotation(90);
-    timer->setBarChangeRate(eng::Vec2(1, 0));
-    timer->setMidpoint(eng::Vec2(1, 1));
+    bar->setBarChangeRate(eng::Vec2(1, 0));
+    bar->setMidpoint(eng::Vec2(1, 1));
     bar->setPercentage(percentage);
     return bar;
 }

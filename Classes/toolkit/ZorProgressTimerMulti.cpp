@@ -2,7 +2,7 @@
 
 #include "ZorByte.h"
 
-ZorProgressTimerMulti::ZorProgressTimerMulti() : timer_(eng::ProgressTimer::create(nullptr)) { addChild(timer_); }
+ZorProgressTimerMulti::ZorProgressTimerMulti() = default;
 
 ZorProgressTimerMulti::~ZorProgressTimerMulti() = default;
 
@@ -13,7 +13,7 @@ void ZorProgressTimerMulti::addState(float min, float max, const std::string& fi
         currentKey_ = 0;
         currentMin_ = min;
         currentMax_ = max;
-        show(eng::Sprite::create(file));
+        setSprite(eng::Sprite::create(file));
     }
     const int key = int(states_.size());
     states_[key] = ProgressStates{sprite, min, max};
@@ -26,15 +26,8 @@ void ZorProgressTimerMulti::setPercentage(float p) {
             currentKey_ = key;
             currentMin_ = state.min;
             currentMax_ = state.max;
-            show(state.sprite.get());
+            setSprite(state.sprite.get());
         }
     }
-    timer_->setPercentage(p);
-}
-
-void ZorProgressTimerMulti::show(eng::Sprite* sprite) {
-    timer_->setSprite(sprite);
-    const eng::Size size = timer_->getContentSize();
-    setContentSize(size);
-    timer_->setPosition(size.width / 2, size.height / 2);
+    eng::ProgressTimer::setPercentage(p);
 }

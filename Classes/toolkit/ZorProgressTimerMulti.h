@@ -2,18 +2,11 @@
 // holds a picture for a range of percentages; while the percentage stays in
 // the current state's range nothing is searched, and once it leaves it the
 // last added state whose range holds it becomes current.
-//
-// The bar stands for the progress timer it shows: the timer is its only
-// child, centred on it, and the bar takes the timer's size, so the bar's
-// position, anchor, rotation and scale place the timer as they would place a
-// timer itself. The timer's own settings (type, midpoint, change rate,
-// reverse, colour) are set on fetchTimer().
 #pragma once
 
 #include <map>
 #include <string>
 
-#include "eng/Node.h"
 #include "eng/ProgressTimer.h"
 #include "eng/Sprite.h"
 
@@ -25,7 +18,7 @@ struct ProgressStates {
     float max = 0;
 };
 
-class ZorProgressTimerMulti : public eng::Node {
+class ZorProgressTimerMulti : public eng::ProgressTimer {
 public:
     ZorProgressTimerMulti();
     ~ZorProgressTimerMulti() override;
@@ -36,11 +29,9 @@ public:
     void addState(float min, float max, const std::string& file, float opacity);
     void addState(float min, float max, const std::string& file) { addState(min, max, file, 255); }
 
-    // Shows p percent (the timer holds it to 0..100).
-    void setPercentage(float p);
-    float getPercentage() const { return timer_->getPercentage(); }
+    // Shows p percent (held to 0..100), with the picture of its state.
+    void setPercentage(float p) override;
 
-    eng::ProgressTimer* fetchTimer() const { return timer_; }
     // -1 and -1.0 while there is no state.
     int fetchCurrentKey() const { return currentKey_; }
     float fetchCurrentMin() const { return currentMin_; }
@@ -48,12 +39,7 @@ public:
     // Keyed 0, 1, 2 ... in the order the states were added.
     const std::map<int, ProgressStates>& fetchStates() const { return states_; }
 
-    const char* className() const override { return "ZorProgressTimerMulti"; }
-
 private:
-    void show(eng::Sprite* sprite);
-
-    eng::ProgressTimer* timer_;  // the only child
     std::map<int, ProgressStates> states_;
     int currentKey_ = -1;
     float currentMin_ = -1;

@@ -159,7 +159,7 @@ TEST_F(ProgressMulti, PercentageSearchesOnlyOnceItLeavesTheCurrentRange) {
             const State& current = c.states[size_t(step.currentKey)];
             EXPECT_EQ(bar->fetchCurrentMin(), current.min);
             EXPECT_EQ(bar->fetchCurrentMax(), current.max);
-            EXPECT_EQ(bar->fetchTimer()->getSprite()->pictureFile(), current.file);
+            EXPECT_EQ(bar->getSprite()->pictureFile(), current.file);
         }
     }
 }
@@ -176,14 +176,14 @@ TEST_F(ProgressMulti, TheFirstStateIsCurrentAtOnceOnASecondPicture) {
     EXPECT_EQ(bar->fetchCurrentMin(), 10);
     EXPECT_EQ(bar->fetchCurrentMax(), 20);
     const ProgressStates& first = bar->fetchStates().at(0);
-    eng::Sprite* shown = bar->fetchTimer()->getSprite();
+    eng::Sprite* shown = bar->getSprite();
     EXPECT_NE(shown, first.sprite.get());
     EXPECT_EQ(shown->pictureFile(), "bar_a.png");
     EXPECT_EQ(shown->getOpacity(), 255);
     EXPECT_EQ(first.sprite->getOpacity(), 128);
 
     bar->setPercentage(50);  // the state's own picture from now on
-    EXPECT_EQ(bar->fetchTimer()->getSprite(), bar->fetchStates().at(1).sprite.get());
+    EXPECT_EQ(bar->getSprite(), bar->fetchStates().at(1).sprite.get());
 }
 
 TEST_F(ProgressMulti, StateOpacityKeepsTheLowByte) {
@@ -214,13 +214,13 @@ TEST_F(ProgressMulti, ZorProgressBarBuildsATurnedBarTheCallerOwns) {
     EXPECT_EQ(bar->getPosition(), Vec2(200, 300));
     EXPECT_EQ(bar->getRotation(), 90);
     EXPECT_FLOAT_EQ(bar->getPercentage(), 35);
-    eng::ProgressTimer* timer = bar->fetchTimer();
+    eng::ProgressTimer* timer = bar;
     EXPECT_EQ(timer->getType(), eng::ProgressTimerType::Bar);
     EXPECT_EQ(timer->getBarChangeRate(), Vec2(1, 0));
     EXPECT_EQ(timer->getMidpoint(), Vec2(1, 1));
 
     // Turned about its centre, which stays where the bar was placed.
-    const Vec2 centre = bar->convertToWorldSpace(timer->getPosition());
+    const Vec2 centre = bar->convertToWorldSpace(bar->getAnchorPointInPoints());
     EXPECT_NEAR(centre.x, 200, 1e-3);
     EXPECT_NEAR(centre.y, 300, 1e-3);
     const eng::Rect box = bar->boundingBox();

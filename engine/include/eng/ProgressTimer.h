@@ -30,7 +30,7 @@ public:
     Sprite* getSprite() const { return sprite_.get(); }
     void setType(ProgressTimerType type) { type_ = type; }
     ProgressTimerType getType() const { return type_; }
-    void setPercentage(float percentage);  // clamped to 0..100
+    virtual void setPercentage(float percentage);  // clamped to 0..100
     float getPercentage() const { return percentage_; }
     void setReverseProgress(bool reverse) { reverse_ = reverse; }
     bool isReverseProgress() const { return reverse_; }
@@ -50,8 +50,10 @@ public:
     const char* className() const override { return "ProgressTimer"; }
     std::string pictureFile() const override { return sprite_ ? sprite_->pictureFile() : std::string(); }
 
-private:
+protected:
     ProgressTimer() = default;
+
+private:
     std::vector<Vec2> barOutline() const;
     std::vector<Vec2> radialOutline() const;
 
