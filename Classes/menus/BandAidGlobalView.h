@@ -10,7 +10,6 @@ class BandAidGlobalView : public ChoicePopup {
 public:
     static BandAidGlobalView* create();
     static eng::Scene* scene();
-    const char* className() const override { return "BandAidGlobalView"; }
 
 private:
     friend class ChoicePopup;

@@ -52,7 +52,6 @@ public:
     bool isFirstShowing() const { return firstShowing_ != 0; }
     bool isPatientTouchable() const { return patientTouchable_ != 0; }
 
-    const char* className() const override { return "ChooseCharacterScreen"; }
 
 private:
     void addBackground();

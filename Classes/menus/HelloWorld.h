@@ -33,7 +33,6 @@ public:
     void touchesBegan(const eng::TouchSet& touches) override;
     void touchesMoved(const eng::TouchSet& touches) override;
     void touchesEnded(const eng::TouchSet& touches) override;
-    const char* className() const override { return "HelloWorld"; }
 
     void fun_resetTitle(float dt);
     void fun_PlaySounds(eng::Node* node, void* data);

@@ -12,7 +12,6 @@ public:
     // onHidden is a member of host, scheduled on it once the layer hides.
     static NailPolishSelection* create(eng::Node* host, eng::SEL_SCHEDULE onHidden);
     static eng::Scene* scene();
-    const char* className() const override { return "NailPolishSelection"; }
 
 private:
     friend class ChoicePopup;

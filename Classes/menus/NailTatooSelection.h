@@ -12,7 +12,6 @@ public:
     // onHidden is a member of host, scheduled on it once the layer hides.
     static NailTatooSelection* create(eng::Node* host, eng::SEL_SCHEDULE onHidden);
     static eng::Scene* scene();
-    const char* className() const override { return "NailTatooSelection"; }
 
 private:
     friend class ChoicePopup;

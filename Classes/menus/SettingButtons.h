@@ -44,7 +44,6 @@ public:
     int fetchNavigationTarget() const { return navigationTarget; }
     eng::MenuItemImage* itemImage(Item item) const { return itemImages[item]; }
     eng::Menu* itemMenu(Item item) const { return itemMenus[item]; }
-    const char* className() const override { return "SettingButtons"; }
 
 private:
     SettingButtons() = default;

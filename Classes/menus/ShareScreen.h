@@ -37,7 +37,6 @@ public:
     eng::Sprite* prop(int index) const { return props_[index]; }
     eng::Vec2 lastTouch() const { return touchPoint_; }
 
-    const char* className() const override { return "ShareScreen"; }
 
 private:
     void addBackground();

@@ -30,7 +30,6 @@ public:
     void touchEnded(eng::Touch* touch) override;
     void touchCancelled(eng::Touch* touch) override;
 
-    const char* className() const override { return "ZorBeganMenu"; }
 
 protected:
     explicit ZorBeganMenu(const char* place) : ZorTouchMenu(place) {}

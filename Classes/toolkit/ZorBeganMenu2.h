@@ -33,7 +33,6 @@ public:
     void touchEnded(eng::Touch* touch) override;
     void touchCancelled(eng::Touch* touch) override;
 
-    const char* className() const override { return "ZorBeganMenu2"; }
 
 private:
     ZorTapTracker tap_{kBeganMenu2TapLimit};

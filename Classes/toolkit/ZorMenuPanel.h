@@ -25,5 +25,4 @@ public:
         return ZorMenuFactory::placedIn(create(first, more...), parent, x, y);
     }
 
-    const char* className() const override { return "ZorMenuPanel"; }
 };

@@ -24,5 +24,4 @@ public:
         return ZorMenuFactory::placedIn(create(first, more...), parent, x, y);
     }
 
-    const char* className() const override { return "ZorMoveMenu"; }
 };

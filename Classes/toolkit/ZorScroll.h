@@ -54,7 +54,6 @@ public:
     void touchMoved(eng::Touch* touch) override;
     void touchEnded(eng::Touch* touch) override;
 
-    const char* className() const override { return "ZorScroll"; }
 
 private:
     bool isHorizontal() const { return direction_ == SlideDirectionHorizontal; }

@@ -36,7 +36,6 @@ public:
     void touchEnded(eng::Touch* touch) override;
     void touchCancelled(eng::Touch* touch) override;
 
-    const char* className() const override { return "ZorScrollingMenu"; }
 
 private:
     bool checkTracking(const char* event) const;

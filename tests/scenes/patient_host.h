@@ -55,7 +55,6 @@ public:
         followTouchEnded();
     }
 
-    const char* className() const override { return "PatientHostLayer"; }
 };
 
 inline eng::Scene* patientHostScene(PatientHost host, PatientHostLayer** layer) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "AppGlobals.h"
+#include "Harness.h"
 #include "GameApplication.h"
 #include "HelloWorld.h"
 #include "ZorNavigation.h"
@@ -239,7 +240,7 @@ TEST_F(AppTest, PageTurnShowsTheSceneAfterItsDuration) {
     frames(6);  // 0.1 s in: the page is still turning
     ASSERT_NE(running(), nullptr);
     EXPECT_TRUE(running()->isTransition());
-    EXPECT_STREQ(running()->className(), "TransitionPageTurn");
+    EXPECT_EQ(hc::Harness::classNameOf(running()), "TransitionPageTurn");
     frames(6 + 6);  // 0.2 s and a few frames of slack
     EXPECT_EQ(running(), target);
     EXPECT_TRUE(oldFreed);

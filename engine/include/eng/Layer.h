@@ -28,7 +28,6 @@ public:
 
     Node* touchDelegateNode() override { return this; }
     Node* keypadDelegateNode() override { return this; }
-    const char* className() const override { return "Layer"; }
 
 protected:
     bool touchEnabled_ = false;
@@ -44,7 +43,6 @@ public:
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
     void setBlendFunc(BlendFunc blend) { blend_ = blend; }
     BlendFunc getBlendFunc() const { return blend_; }
-    const char* className() const override { return "LayerColor"; }
 
 private:
     BlendFunc blend_ = BlendFunc::straight();

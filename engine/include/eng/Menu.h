@@ -76,7 +76,6 @@ public:
     State getState() const { return state_; }
     MenuItem* getSelectedItem() const { return selectedItem_.get(); }
 
-    const char* className() const override { return "Menu"; }
 
 protected:
     void setState(State state) { state_ = state; }

@@ -34,7 +34,6 @@ public:
     virtual void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
 
-    const char* className() const override { return "MenuItem"; }
 
 private:
     Object* target_ = nullptr;

@@ -40,7 +40,6 @@ public:
     void setOpacity(uint8_t opacity) override;
     void setColor(Color3B color) override;
 
-    const char* className() const override { return "MenuItemImage"; }
     std::string pictureFile() const override;
 
 private:

@@ -145,8 +145,6 @@ public:
     // Timers and actions run only while the node is running and not paused by hand.
     bool isTicking() const { return running_ && !pausedByUser_; }
 
-    // Class name for the scenario tool's tree dump.
-    virtual const char* className() const { return "Node"; }
     // Picture file shown by this node, if any (tree dump).
     virtual std::string pictureFile() const { return {}; }
 

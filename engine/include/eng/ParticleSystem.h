@@ -57,7 +57,6 @@ public:
     void onExit() override;
     void update(float dt) override;
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
-    const char* className() const override { return "ParticleSystem"; }
     std::string pictureFile() const override { return plistFile_; }
 
 private:

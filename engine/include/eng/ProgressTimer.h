@@ -47,7 +47,6 @@ public:
     std::vector<Vec2> shownOutline() const;
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
-    const char* className() const override { return "ProgressTimer"; }
     std::string pictureFile() const override { return sprite_ ? sprite_->pictureFile() : std::string(); }
 
 protected:

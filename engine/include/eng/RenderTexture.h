@@ -48,7 +48,6 @@ public:
 
     // Skipped while drawing into itself (a picture cannot sample itself).
     void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
-    const char* className() const override { return "RenderTexture"; }
 
 private:
     RenderTexture() = default;

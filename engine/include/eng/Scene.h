@@ -9,7 +9,6 @@ class Scene : public Node {
 public:
     static Scene* create();
     Scene();
-    const char* className() const override { return "Scene"; }
     virtual bool isTransition() const { return false; }
     // A fresh scene holding one fresh layer of class L.
     template <class L>

@@ -39,7 +39,6 @@ public:
     BlendFunc getBlendFunc() const { return blend_; }
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
-    const char* className() const override { return "Sprite"; }
     std::string pictureFile() const override { return file_; }
     void setPictureFile(const std::string& file) { file_ = file; }
 

@@ -24,7 +24,6 @@ public:
 
     void onEnter() override;
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
-    const char* className() const override { return "TransitionPageTurn"; }
 
 private:
     Ref<Grid3D> grid_;

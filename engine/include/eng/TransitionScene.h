@@ -30,7 +30,6 @@ public:
     void cleanup() override;
     // Outgoing scene first, incoming on top; each kind draws its own way.
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
-    const char* className() const override { return "TransitionScene"; }
 
 protected:
     // Scheduled once after the duration: asks the director for the incoming scene.

@@ -15,7 +15,6 @@ class TransitionCrossFade : public AnimatedTransition {
 public:
     static TransitionCrossFade* create(float duration, Scene* incoming);
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
-    const char* className() const override { return "TransitionCrossFade"; }
 
 protected:
     void start() override;
@@ -33,7 +32,6 @@ public:
     static TransitionFade* create(float duration, Scene* incoming, Color3B colour = Color3B(0, 0, 0));
     explicit TransitionFade(Color3B colour) : colour_(colour) {}
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
-    const char* className() const override { return "TransitionFade"; }
 
 protected:
     void progress(float t) override { done_ = t; }
@@ -60,7 +58,6 @@ public:
     explicit TransitionTiles(Effect effect) : effect_(effect) {}
     Effect getEffect() const { return effect_; }
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
-    const char* className() const override { return "TransitionTiles"; }
 
 protected:
     void start() override;

@@ -23,7 +23,6 @@ public:
     TransitionFlip(FlipAxis axis, bool zoom) : axis_(axis), zoom_(zoom) {}
     FlipAxis getAxis() const { return axis_; }
     bool zooms() const { return zoom_; }
-    const char* className() const override { return "TransitionFlip"; }
 
 protected:
     void start() override;
@@ -38,7 +37,6 @@ class TransitionZoomFlip : public TransitionFlip {
 public:
     static TransitionZoomFlip* create(float duration, Scene* incoming, FlipAxis axis);
     explicit TransitionZoomFlip(FlipAxis axis) : TransitionFlip(axis, true) {}
-    const char* className() const override { return "TransitionZoomFlip"; }
 };
 
 }  // namespace eng

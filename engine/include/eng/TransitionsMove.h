@@ -17,7 +17,6 @@ public:
     static TransitionMoveIn* create(float duration, Scene* incoming, SceneSide from);
     explicit TransitionMoveIn(SceneSide from) : from_(from) {}
     SceneSide getSide() const { return from_; }
-    const char* className() const override { return "TransitionMoveIn"; }
 
 protected:
     void start() override;
@@ -33,7 +32,6 @@ public:
     static TransitionSlideIn* create(float duration, Scene* incoming, SceneSide from);
     explicit TransitionSlideIn(SceneSide from) : from_(from) {}
     SceneSide getSide() const { return from_; }
-    const char* className() const override { return "TransitionSlideIn"; }
 
 protected:
     void start() override;
@@ -48,7 +46,6 @@ private:
 class TransitionJumpZoom : public AnimatedTransition {
 public:
     static TransitionJumpZoom* create(float duration, Scene* incoming);
-    const char* className() const override { return "TransitionJumpZoom"; }
 
 protected:
     void start() override;
@@ -59,7 +56,6 @@ protected:
 class TransitionRotoZoom : public AnimatedTransition {
 public:
     static TransitionRotoZoom* create(float duration, Scene* incoming);
-    const char* className() const override { return "TransitionRotoZoom"; }
 
 protected:
     void start() override;
@@ -70,7 +66,6 @@ protected:
 class TransitionShrinkGrow : public AnimatedTransition {
 public:
     static TransitionShrinkGrow* create(float duration, Scene* incoming);
-    const char* className() const override { return "TransitionShrinkGrow"; }
 
 protected:
     void start() override;

@@ -29,7 +29,6 @@ public:
     ProgressShape getShape() const { return shape_; }
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
-    const char* className() const override { return "TransitionProgress"; }
 
 protected:
     void start() override;
