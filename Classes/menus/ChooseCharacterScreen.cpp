@@ -3,12 +3,14 @@
 #include <new>
 
 #include "AppGlobals.h"
+#include "BackButtonMotion.h"
 #include "BackHandView.h"
 #include "HelloWorld.h"
 #include "ZorActionEffects.h"
 #include "ZorActions.h"
 #include "ZorButton.h"
 #include "ZorButtonImage.h"
+#include "ZorDesign.h"
 #include "ZorImage.h"
 #include "ZorNavigation.h"
 #include "ZorParticle.h"
@@ -22,10 +24,6 @@
 #include "eng/Random.h"
 
 namespace {
-
-struct DesignPoint {
-    float x, y;
-};
 
 // One patient card: where it stands, how it enters and flips, where its burst shows.
 struct CardRow {
@@ -100,50 +98,13 @@ constexpr float kBackNavigateAfter = 0.3f;
 constexpr float kRandomEffectsEvery = 4;
 constexpr float kChooseVoiceAfter = 0.5f;
 
-float winScaleX() { return eng::Director::getInstance()->getWinSize().width / 768.0f; }
-float winScaleY() { return eng::Director::getInstance()->getWinSize().height / 1024.0f; }
-float winMeanScale() { return (winScaleX() + winScaleY()) / 2; }
-
-eng::Vec2 points(DesignPoint p) { return {p.x * winScaleX(), p.y * winScaleY()}; }
-
-void applyBaseScale(eng::Node* node) {
-    node->setScaleX(winScaleX());
-    node->setScaleY(winScaleY());
-}
-
-// Pops in, stays 2 s, pops out, and again.
-eng::FiniteTimeAction* backButtonPulse() {
-    const float s = winMeanScale();
-    return ZorSequence::applySequence(
-        ZorSpawn::applyWithTwoActions(ZorRotateBy::applyRotate(0.2f, -180), ZorScaleTo::applyScale(0.2f, s)),
-        ZorDelayTime::applyDelayTime(2),
-        ZorSpawn::applyWithTwoActions(ZorScaleTo::applyScale(0.2f, 0), ZorRotateBy::applyRotate(0.2f, -180)), nullptr);
-}
-
-eng::FiniteTimeAction* backButtonLeave() {
-    return ZorSpawn::applyWithTwoActions(ZorScaleTo::applyScale(0.2f, 0), ZorRotateBy::applyRotate(0.2f, -180));
-}
-
 }  // namespace
 
 ChooseCharacterScreen::ChooseCharacterScreen() : PatientCharacter(PatientHost::ChooseCharacterScreen) {}
 
-ChooseCharacterScreen* ChooseCharacterScreen::create() {
-    ChooseCharacterScreen* layer = new (std::nothrow) ChooseCharacterScreen();
-    if (!layer) return nullptr;
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+ChooseCharacterScreen* ChooseCharacterScreen::create() { return eng::createNode<ChooseCharacterScreen>(); }
 
-eng::Scene* ChooseCharacterScreen::scene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (ChooseCharacterScreen* layer = ChooseCharacterScreen::create()) scene->addChild(layer);
-    return scene;
-}
+eng::Scene* ChooseCharacterScreen::scene() { return eng::Scene::createWithLayer<ChooseCharacterScreen>(); }
 
 bool ChooseCharacterScreen::init() {
     if (!PatientCharacter::init()) return false;
@@ -179,16 +140,16 @@ bool ChooseCharacterScreen::init() {
 
 void ChooseCharacterScreen::addBackground() {
     background_ = ZorImage::imageAdd("level_bg.png");
-    background_->setPosition(points({384, 512}));
-    applyBaseScale(background_);
+    background_->setPosition(ZorDesign::toPoints({384, 512}));
+    ZorDesign::applyAxesScale(background_);
     addChild(background_, 0);
 }
 
 // Hidden pictures whose boxes stand for the patient's face and body in hit tests.
 void ChooseCharacterScreen::addFaceTouchArea() {
     faceTouch_ = ZorImage::imageAdd("Level_char4_face.png");
-    faceTouch_->setPosition(points(kFaceAreaStart));
-    applyBaseScale(faceTouch_);
+    faceTouch_->setPosition(ZorDesign::toPoints(kFaceAreaStart));
+    ZorDesign::applyAxesScale(faceTouch_);
     ZorImage::applyAnchorPoint(faceTouch_, 0.5f, 0);
     ZorImage::applyHidden(faceTouch_, true);
     ZorImage::applyColor(faceTouch_, 255, 0, 0);
@@ -197,8 +158,8 @@ void ChooseCharacterScreen::addFaceTouchArea() {
 
 void ChooseCharacterScreen::addBodyTouchArea() {
     bodyTouch_ = ZorImage::imageAdd("Level_char1_body.png");
-    bodyTouch_->setPosition(points(kBodyAreaStart));
-    applyBaseScale(bodyTouch_);
+    bodyTouch_->setPosition(ZorDesign::toPoints(kBodyAreaStart));
+    ZorDesign::applyAxesScale(bodyTouch_);
     ZorImage::applyAnchorPoint(bodyTouch_, 0.5f, 1);
     ZorImage::applyHidden(bodyTouch_, true);
     addChild(bodyTouch_, 1);
@@ -209,32 +170,32 @@ void ChooseCharacterScreen::addBackButton() {
                                          menu_selector(ChooseCharacterScreen::fun_backAction));
     ZorButtonImage::applyScale(backItem_, 0);
     backItem_->setRotation(-180);
-    const eng::Vec2 at = points({100, 868});
+    const eng::Vec2 at = ZorDesign::toPoints({100, 868});
     backMenu_ = ZorButton::btnAdd(backItem_, this, at.x, at.y);
     reorderChild(backMenu_, 2);
-    backItem_->runAction(ZorRepeatForever::applyRepeatForever(backButtonPulse()));
+    backItem_->runAction(ZorRepeatForever::applyRepeatForever(BackButtonMotion::pulse()));
 }
 
 // An invisible button over the shelf catches taps there and does nothing.
 void ChooseCharacterScreen::addShelfAndProps() {
     shelfItem_ = ZorButtonImage::imageAdd("level_shelf.png", "level_shelf.png", this,
                                           menu_selector(ChooseCharacterScreen::fun_ShelfAction));
-    applyBaseScale(shelfItem_);
+    ZorDesign::applyAxesScale(shelfItem_);
     ZorButtonImage::applyColor(shelfItem_, 255, 0, 0);
     ZorButtonImage::applyAlpha(shelfItem_, 0);
-    const eng::Vec2 at = points({350, 159});
+    const eng::Vec2 at = ZorDesign::toPoints({350, 159});
     shelfMenu_ = ZorButton::btnAdd(shelfItem_, this, at.x, at.y);
     reorderChild(shelfMenu_, 3);
 
     shelf_ = ZorImage::imageAdd("level_shelf.png");
-    shelf_->setPosition(points({384, 159}));
-    applyBaseScale(shelf_);
+    shelf_->setPosition(ZorDesign::toPoints({384, 159}));
+    ZorDesign::applyAxesScale(shelf_);
     addChild(shelf_, 2);
 
     for (int i = 0; i < kPropCount; ++i) {
         props_[i] = ZorImage::imageAdd(kProps[i].picture);
-        props_[i]->setPosition(points(kProps[i].position));
-        applyBaseScale(props_[i]);
+        props_[i]->setPosition(ZorDesign::toPoints(kProps[i].position));
+        ZorDesign::applyAxesScale(props_[i]);
         addChild(props_[i], 2);
     }
 }
@@ -244,7 +205,7 @@ void ChooseCharacterScreen::addCards() {
     for (int number = 1; number <= kCardCount; ++number) {
         const CardRow& row = kCards[number - 1];
         eng::Sprite* sprite = ZorImage::imageAdd(row.picture);
-        sprite->setPosition(points(row.position));
+        sprite->setPosition(ZorDesign::toPoints(row.position));
         ZorImage::applyScale(sprite, 0);
         ZorImage::applyAnchorPoint(sprite, row.anchor.x, row.anchor.y);
         addChild(sprite, row.z);
@@ -256,14 +217,14 @@ void ChooseCharacterScreen::addCards() {
 
 void ChooseCharacterScreen::addParticles() {
     burst_ = eng::ParticleSystem::create("characterSelection.plist");
-    burst_->setPosition(points({384, 512}));
-    applyBaseScale(burst_);
+    burst_->setPosition(ZorDesign::toPoints({384, 512}));
+    ZorDesign::applyAxesScale(burst_);
     burst_->stopSystem();
     addChild(burst_, 10);
 
     cardBurst_ = eng::ParticleSystem::create("small_characterSelection.plist");
-    cardBurst_->setPosition(points({1000000, 1321843}));
-    applyBaseScale(cardBurst_);
+    cardBurst_->setPosition(ZorDesign::toPoints({1000000, 1321843}));
+    ZorDesign::applyAxesScale(cardBurst_);
     cardBurst_->stopSystem();
     addChild(cardBurst_, 10);
 }
@@ -273,14 +234,14 @@ void ChooseCharacterScreen::addParticles() {
 // Folds flat while tilting, springs back with three little hops, stands upright.
 eng::FiniteTimeAction* ChooseCharacterScreen::cardFlip(int number) const {
     const CardRow& row = kCards[number - 1];
-    const float sx = winScaleX(), sy = winScaleY();
+    const float sx = ZorDesign::scaleX(), sy = ZorDesign::scaleY();
     eng::FiniteTimeAction* fold = ZorSpawn::applyWithTwoActions(eng::RotateTo::create(0.3f, row.firstTurn),
                                                                 ZorScaleTo::applyScale(0.3f, sx, 0.05f * sy));
     eng::FiniteTimeAction* spring = ZorSpawn::applySpawn(
         ZorEaseBackOut::applyAction(ZorScaleTo::applyScale(0.2f, sx, sy)), ZorJumpBy::applyJump(0.2f, 0, 0, 10, 3),
         eng::RotateTo::create(0.2f, -row.firstTurn), nullptr);
     eng::FiniteTimeAction* upright = eng::RotateTo::create(0, 0);
-    eng::FiniteTimeAction* settle = row.hasRest ? eng::Place::create(points(row.rest)) : nullptr;
+    eng::FiniteTimeAction* settle = row.hasRest ? eng::Place::create(ZorDesign::toPoints(row.rest)) : nullptr;
     // Without a resting point the list ends at the null.
     return ZorSequence::applySequence(fold, spring, upright, settle, nullptr);
 }
@@ -292,9 +253,9 @@ void ChooseCharacterScreen::flipCard(int number) {
 }
 
 eng::FiniteTimeAction* ChooseCharacterScreen::hopTo(float x, float y) const {
-    const eng::Vec2 to = points({x, y});
+    const eng::Vec2 to = ZorDesign::toPoints({x, y});
     return ZorSpawn::applyWithTwoActions(ZorMoveTo::applyMove(kHopTime, to.x, to.y),
-                                         ZorJumpBy::applyJump(kHopTime, 0, 0, kHopHeight * winScaleY(), kHops));
+                                         ZorJumpBy::applyJump(kHopTime, 0, 0, kHopHeight * ZorDesign::scaleY(), kHops));
 }
 
 // ---- Touches ---------------------------------------------------------------
@@ -335,9 +296,9 @@ void ChooseCharacterScreen::tapCard(int number) {
     if (currentCard_ == number) return;
 
     const CardRow& row = kCards[number - 1];
-    const float offsetX = row.burstOffset.x * (row.burstXByHeight ? winScaleY() : winScaleX());
+    const float offsetX = row.burstOffset.x * (row.burstXByHeight ? ZorDesign::scaleY() : ZorDesign::scaleX());
     const eng::Vec2 cardAt = cards_[number - 1]->getPosition();
-    ZorParticle::applyPosition(cardBurst_, cardAt.x + offsetX, cardAt.y + row.burstOffset.y * winScaleY());
+    ZorParticle::applyPosition(cardBurst_, cardAt.x + offsetX, cardAt.y + row.burstOffset.y * ZorDesign::scaleY());
     cardBurst_->resetSystem();
 
     ZorTimer::ZorScheduleOnce(this, schedule_selector(ChooseCharacterScreen::fun_CharacterTouchON), kTouchableAfter);
@@ -354,9 +315,9 @@ void ChooseCharacterScreen::tapCard(int number) {
 void ChooseCharacterScreen::sendPatientOff() {
     characterLayer->runAction(hopTo(kExitX, 0));
     faceTouch_->runAction(
-        ZorSequence::applyWithTwoActions(hopTo(kExitX, kFaceOnStage.y), eng::Place::create(points(kFaceAfterExit))));
+        ZorSequence::applyWithTwoActions(hopTo(kExitX, kFaceOnStage.y), eng::Place::create(ZorDesign::toPoints(kFaceAfterExit))));
     bodyTouch_->runAction(
-        ZorSequence::applyWithTwoActions(hopTo(kExitX, kBodyOnStage.y), eng::Place::create(points(kBodyAfterExit))));
+        ZorSequence::applyWithTwoActions(hopTo(kExitX, kBodyOnStage.y), eng::Place::create(ZorDesign::toPoints(kBodyAfterExit))));
 }
 
 void ChooseCharacterScreen::tapPatient() {
@@ -364,7 +325,7 @@ void ChooseCharacterScreen::tapPatient() {
     HappyExpression();
     characterLayer->stopAllActions();
     characterLayer->runAction(
-        ZorEaseBounce::applyEaseBounce(ZorJumpBy::applyJump(0.5f, 0, 0, kHopHeight * winScaleY(), 1)));
+        ZorEaseBounce::applyEaseBounce(ZorJumpBy::applyJump(0.5f, 0, 0, kHopHeight * ZorDesign::scaleY(), 1)));
     ZorTimer::ZorScheduleOnce(this, schedule_selector(ChooseCharacterScreen::fun_goto_PlayArea), kPlayAfter);
     setTouchEnabled(false);
     burst_->resetSystem();
@@ -420,7 +381,7 @@ void ChooseCharacterScreen::fun_backAction(eng::Object*) {
     ZorTimer::ZorUnscheduleAllSelectors(this);
     ZorSound::playEffect(kButtonSound);
     backItem_->stopAllActions();
-    backItem_->runAction(ZorRepeatForever::applyRepeatForever(backButtonLeave()));
+    backItem_->runAction(ZorRepeatForever::applyRepeatForever(BackButtonMotion::leave()));
     ZorTimer::ZorScheduleOnce(this, schedule_selector(ChooseCharacterScreen::fun_backnavigate), kBackNavigateAfter);
 }
 

@@ -101,22 +101,9 @@ eng::FiniteTimeAction* rotateTo(float duration, float angle) { return eng::Rotat
 
 }  // namespace
 
-HelloWorld* HelloWorld::create() {
-    HelloWorld* layer = new (std::nothrow) HelloWorld();
-    if (!layer) return nullptr;
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+HelloWorld* HelloWorld::create() { return eng::createNode<HelloWorld>(); }
 
-eng::Scene* HelloWorld::scene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (HelloWorld* layer = HelloWorld::create()) scene->addChild(layer);
-    return scene;
-}
+eng::Scene* HelloWorld::scene() { return eng::Scene::createWithLayer<HelloWorld>(); }
 
 std::string HelloWorld::getCurrentLocalDate() { return eng::formatTime("%Y%m%d", eng::nowLocalTime(), 10); }
 

@@ -47,8 +47,9 @@ public:
     void fun_play(float dt);
     void fun_Moree(float dt);
 
-private:
     HelloWorld() = default;
+
+private:
 
     void addPicture(Picture picture);
     void startLogoEntrance();

@@ -56,22 +56,9 @@ void playClick() { ZorSound::playEffect("Button.m4a"); }
 
 }  // namespace
 
-SettingButtons* SettingButtons::create() {
-    SettingButtons* layer = new (std::nothrow) SettingButtons();
-    if (!layer) return nullptr;
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+SettingButtons* SettingButtons::create() { return eng::createNode<SettingButtons>(); }
 
-eng::Scene* SettingButtons::scene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (SettingButtons* layer = SettingButtons::create()) scene->addChild(layer);
-    return scene;
-}
+eng::Scene* SettingButtons::scene() { return eng::Scene::createWithLayer<SettingButtons>(); }
 
 bool SettingButtons::init() {
     if (!eng::Layer::init()) return false;

@@ -45,9 +45,10 @@ public:
     eng::MenuItemImage* itemImage(Item item) const { return itemImages[item]; }
     eng::Menu* itemMenu(Item item) const { return itemMenus[item]; }
 
-private:
     SettingButtons() = default;
     bool init() override;
+
+private:
     void fun_setSettings();
     // The turn-and-flatten spin every item press shows, after delay seconds.
     void runPressSpin(Item item, float turn, float targetScale, float delay);

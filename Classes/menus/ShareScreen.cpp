@@ -3,10 +3,12 @@
 #include <new>
 
 #include "AppGlobals.h"
+#include "BackButtonMotion.h"
 #include "ZorActionEffects.h"
 #include "ZorActions.h"
 #include "ZorButton.h"
 #include "ZorButtonImage.h"
+#include "ZorDesign.h"
 #include "ZorImage.h"
 #include "ZorNavigation.h"
 #include "ZorShare.h"
@@ -18,10 +20,6 @@
 #include "eng/Random.h"
 
 namespace {
-
-struct DesignPoint {
-    float x, y;
-};
 
 // A share button: its menu slides from `from` to `to` after the entry spin;
 // the wiggle tilts it to firstTurn, then to secondTurn.
@@ -66,33 +64,9 @@ const PropRow kProps[ShareScreen::kPropCount] = {
 constexpr const char* kButtonSound = "Button.m4a";
 constexpr float kRandomEffectsEvery = 3;
 
-float winScaleX() { return eng::Director::getInstance()->getWinSize().width / 768.0f; }
-float winScaleY() { return eng::Director::getInstance()->getWinSize().height / 1024.0f; }
-float winMeanScale() { return (winScaleX() + winScaleY()) / 2; }
-
-eng::Vec2 points(DesignPoint p) { return {p.x * winScaleX(), p.y * winScaleY()}; }
-
-void applyBaseScale(eng::Node* node) {
-    node->setScaleX(winScaleX());
-    node->setScaleY(winScaleY());
-}
-
-// Pops in, stays 2 s, pops out, and again.
-eng::FiniteTimeAction* backButtonPulse() {
-    const float s = winMeanScale();
-    return ZorSequence::applySequence(
-        ZorSpawn::applyWithTwoActions(ZorRotateBy::applyRotate(0.2f, -180), ZorScaleTo::applyScale(0.2f, s)),
-        ZorDelayTime::applyDelayTime(2),
-        ZorSpawn::applyWithTwoActions(ZorScaleTo::applyScale(0.2f, 0), ZorRotateBy::applyRotate(0.2f, -180)), nullptr);
-}
-
-eng::FiniteTimeAction* backButtonLeave() {
-    return ZorSpawn::applyWithTwoActions(ZorScaleTo::applyScale(0.2f, 0), ZorRotateBy::applyRotate(0.2f, -180));
-}
-
 // Two turns while growing to 0.8, then full size.
 eng::FiniteTimeAction* shareButtonEntry() {
-    const float sx = winScaleX(), sy = winScaleY();
+    const float sx = ZorDesign::scaleX(), sy = ZorDesign::scaleY();
     return ZorSequence::applyWithTwoActions(
         ZorSpawn::applyWithTwoActions(ZorRotateBy::applyRotate(1, 720),
                                       ZorScaleTo::applyScale(1, 0.8f * sx, 0.8f * sy)),
@@ -101,22 +75,9 @@ eng::FiniteTimeAction* shareButtonEntry() {
 
 }  // namespace
 
-ShareScreen* ShareScreen::create() {
-    ShareScreen* layer = new (std::nothrow) ShareScreen();
-    if (!layer) return nullptr;
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+ShareScreen* ShareScreen::create() { return eng::createNode<ShareScreen>(); }
 
-eng::Scene* ShareScreen::scene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (ShareScreen* layer = ShareScreen::create()) scene->addChild(layer);
-    return scene;
-}
+eng::Scene* ShareScreen::scene() { return eng::Scene::createWithLayer<ShareScreen>(); }
 
 bool ShareScreen::init() {
     if (!eng::Layer::init()) return false;
@@ -134,8 +95,8 @@ bool ShareScreen::init() {
 
 void ShareScreen::addBackground() {
     background_ = ZorImage::imageAdd("share_bg.png");
-    background_->setPosition(points({384, 512}));
-    applyBaseScale(background_);
+    background_->setPosition(ZorDesign::toPoints({384, 512}));
+    ZorDesign::applyAxesScale(background_);
     addChild(background_, 1);
 }
 
@@ -144,10 +105,10 @@ void ShareScreen::addBackButton() {
         ZorButtonImage::imageAdd("share_back.png", "share_back.png", this, menu_selector(ShareScreen::fun_backAction));
     ZorButtonImage::applyScale(backItem_, 0);
     backItem_->setRotation(-180);
-    const eng::Vec2 at = points({367, 876});
+    const eng::Vec2 at = ZorDesign::toPoints({367, 876});
     backMenu_ = ZorButton::btnAdd(backItem_, this, at.x, at.y);
     reorderChild(backMenu_, 2);
-    backItem_->runAction(ZorRepeatForever::applyRepeatForever(backButtonPulse()));
+    backItem_->runAction(ZorRepeatForever::applyRepeatForever(BackButtonMotion::pulse()));
 }
 
 void ShareScreen::addShareButtons() {
@@ -156,11 +117,11 @@ void ShareScreen::addShareButtons() {
         eng::MenuItemImage* item = ZorButtonImage::imageAdd(row.picture, row.picture, this, row.press);
         ZorButtonImage::applyScale(item, 0);
         ZorButtonImage::applyAnchorPoint(item, row.anchor.x, row.anchor.y);
-        const eng::Vec2 from = points(row.from);
+        const eng::Vec2 from = ZorDesign::toPoints(row.from);
         eng::Menu* menu = ZorButton::btnAdd(item, this, from.x, from.y);
         reorderChild(menu, 2);
         item->runAction(shareButtonEntry());
-        const eng::Vec2 to = points(row.to);
+        const eng::Vec2 to = ZorDesign::toPoints(row.to);
         menu->runAction(
             ZorSequence::applyWithTwoActions(ZorDelayTime::applyDelayTime(1), ZorMoveTo::applyMove(0.5f, to.x, to.y)));
         shareItems_[i] = item;
@@ -172,11 +133,11 @@ void ShareScreen::addProps() {
     for (int i = 0; i < kPropCount; ++i) {
         const PropRow& row = kProps[i];
         eng::Sprite* sprite = ZorImage::imageAdd(row.picture);
-        sprite->setPosition(points(row.from));
-        applyBaseScale(sprite);
+        sprite->setPosition(ZorDesign::toPoints(row.from));
+        ZorDesign::applyAxesScale(sprite);
         ZorImage::applyAnchorPoint(sprite, row.anchor.x, row.anchor.y);
         addChild(sprite, 2);
-        const eng::Vec2 to = points(row.to);
+        const eng::Vec2 to = ZorDesign::toPoints(row.to);
         sprite->runAction(
             ZorSequence::applyWithTwoActions(ZorDelayTime::applyDelayTime(row.delay),
                                              ZorEaseBackOut::applyAction(ZorMoveTo::applyMove(0.5f, to.x, to.y))));
@@ -189,7 +150,7 @@ void ShareScreen::addProps() {
 // Folds flat while tilting, springs back with three little hops, stands upright.
 void ShareScreen::wiggle(int index) {
     const ShareButtonRow& row = kShareButtons[index];
-    const float sx = winScaleX(), sy = winScaleY();
+    const float sx = ZorDesign::scaleX(), sy = ZorDesign::scaleY();
     eng::FiniteTimeAction* fold = ZorSpawn::applyWithTwoActions(eng::RotateTo::create(0.3f, row.firstTurn),
                                                                 ZorScaleTo::applyScale(0.3f, sx, 0.05f * sy));
     eng::FiniteTimeAction* spring = ZorSpawn::applySpawn(
@@ -225,7 +186,7 @@ void ShareScreen::fun_backAction(eng::Object*) {
     ZorSound::playEffect(kButtonSound);
     ZorTimer::ZorUnscheduleAllSelectors(this);
     backItem_->stopAllActions();
-    backItem_->runAction(ZorRepeatForever::applyRepeatForever(backButtonLeave()));
+    backItem_->runAction(ZorRepeatForever::applyRepeatForever(BackButtonMotion::leave()));
     ZorNavigation::popView();
 }
 
