@@ -1,13 +1,11 @@
-// A screen not built yet: an empty screen; the Back key returns to the title.
+// Not built yet: an empty screen of the main path.
 #pragma once
 
-#include "eng/Layer.h"
+#include "EmptyScreen.h"
 #include "eng/Scene.h"
 
-class Design : public eng::Layer {
+class Design : public EmptyScreen {
 public:
-    static Design* create();
-    static eng::Scene* scene();
-    bool init() override;
-    void keyBackClicked() override;
+    static Design* create() { return eng::createNode<Design>(); }
+    static eng::Scene* scene() { return eng::Scene::createWithLayer<Design>(); }
 };

@@ -1,13 +1,11 @@
-// A screen not built yet: an empty screen; the Back key returns to the title.
+// Not built yet: an empty screen of the main path.
 #pragma once
 
-#include "eng/Layer.h"
+#include "EmptyScreen.h"
 #include "eng/Scene.h"
 
-class NailPolish : public eng::Layer {
+class NailPolish : public EmptyScreen {
 public:
-    static NailPolish* create();
-    static eng::Scene* scene();
-    bool init() override;
-    void keyBackClicked() override;
+    static NailPolish* create() { return eng::createNode<NailPolish>(); }
+    static eng::Scene* scene() { return eng::Scene::createWithLayer<NailPolish>(); }
 };

@@ -1,14 +1,11 @@
-// The back-of-hand level. For now an empty screen the patient choice leads to;
-// the Back key returns to the title, as on every screen of the main path.
+// Not built yet: an empty screen of the main path.
 #pragma once
 
-#include "eng/Layer.h"
+#include "EmptyScreen.h"
 #include "eng/Scene.h"
 
-class BackHandView : public eng::Layer {
+class BackHandView : public EmptyScreen {
 public:
-    static BackHandView* create();
-    static eng::Scene* scene();
-    bool init() override;
-    void keyBackClicked() override;
+    static BackHandView* create() { return eng::createNode<BackHandView>(); }
+    static eng::Scene* scene() { return eng::Scene::createWithLayer<BackHandView>(); }
 };

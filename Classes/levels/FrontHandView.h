@@ -1,13 +1,11 @@
-// A level not built yet: an empty screen; the Back key returns to the title.
+// Not built yet: an empty screen of the main path.
 #pragma once
 
-#include "eng/Layer.h"
+#include "EmptyScreen.h"
 #include "eng/Scene.h"
 
-class FrontHandView : public eng::Layer {
+class FrontHandView : public EmptyScreen {
 public:
-    static FrontHandView* create();
-    static eng::Scene* scene();
-    bool init() override;
-    void keyBackClicked() override;
+    static FrontHandView* create() { return eng::createNode<FrontHandView>(); }
+    static eng::Scene* scene() { return eng::Scene::createWithLayer<FrontHandView>(); }
 };

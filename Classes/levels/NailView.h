@@ -1,13 +1,11 @@
-// A level not built yet: an empty screen; the Back key returns to the title.
+// Not built yet: an empty screen of the main path.
 #pragma once
 
-#include "eng/Layer.h"
+#include "EmptyScreen.h"
 #include "eng/Scene.h"
 
-class NailView : public eng::Layer {
+class NailView : public EmptyScreen {
 public:
-    static NailView* create();
-    static eng::Scene* scene();
-    bool init() override;
-    void keyBackClicked() override;
+    static NailView* create() { return eng::createNode<NailView>(); }
+    static eng::Scene* scene() { return eng::Scene::createWithLayer<NailView>(); }
 };
