@@ -1,0 +1,274 @@
+// The nail decoration: build, settings switch and navigation.
+#include "NailPolish.h"
+
+#include "AppGlobals.h"
+#include "Design.h"
+#include "HelloWorld.h"
+#include "NailView.h"
+#include "SettingButtons.h"
+#include "ZorActions.h"
+#include "ZorButton.h"
+#include "ZorButtonImage.h"
+#include "ZorDesign.h"
+#include "ZorImage.h"
+#include "ZorLayer.h"
+#include "ZorNavigation.h"
+#include "ZorSound.h"
+#include "ZorTimer.h"
+#include "eng/Director.h"
+#include "eng/Platform.h"
+#include "eng/TextureCache.h"
+
+namespace {
+
+struct NailLayout {
+    DesignPoint centre;
+    DesignPoint hitCentre;
+    float hitScaleX, hitScaleY;  // of sx and sy
+};
+
+const NailLayout kNails[NailPolish::kNailCount] = {
+    {{150, 403}, {154, 406}, 0.4f, 0.3f},  {{255, 725}, {258, 725}, 0.45f, 0.47f},
+    {{391, 766}, {392, 766}, 0.23f, 0.5f}, {{513, 710}, {516, 708}, 0.15f, 0.5f},
+    {{609, 608}, {611, 605}, 0.1f, 0.45f},
+};
+
+constexpr int kNailBaseZ = 3, kPaintZ = 4, kNailTopZ = 5;
+constexpr int kPreviousTag = 8888, kNextTag = 7777, kDeleteTag = 77776;
+constexpr int kNavigationZ = 500;
+constexpr float kNavigateDelay = 0.5f;
+constexpr float kDeleteDelay = 0.2f;
+constexpr float kPageTurnTime = 0.2f;
+const DesignPoint kPolishButtonRest = {241, 50};
+const DesignPoint kTattooButtonRest = {521, 94};
+const DesignPoint kParked = {-1000000, -1000000};
+
+void playClick() { ZorSound::playEffect("Button.m4a"); }
+
+// The turn-and-flatten spin of a pressed navigation button.
+void runPressSpin(eng::MenuItemImage* button, float turn, float targetScale) {
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    ZorButtonImage::applyAction(
+        button,
+        ZorSequence::applySequence(
+            ZorSpawn::applySpawn(ZorRotateBy::applyRotate(0.3f, turn),
+                                 ZorScaleTo::applyScale(0.3f, win.width / 768, 0.05f * win.height / 1024), nullptr),
+            ZorSpawn::applySpawn(ZorEaseBackOut::applyAction(ZorScaleTo::applyScale(0.2f, targetScale)),
+                                 ZorJumpBy::applyJump(0.2f, 0, 0, 10, 3), ZorRotateBy::applyRotate(0.2f, turn),
+                                 nullptr),
+            eng::RotateTo::create(0, 0), nullptr));
+}
+
+}  // namespace
+
+NailPolish::NailPolish() : PatientCharacter(PatientHost::NailPolish) {}
+
+bool NailPolish::init() {
+    if (!eng::Layer::init()) return false;
+    setKeypadEnabled(true);
+    setTouchEnabled(true);
+    ZorSound::stopAllEffects();
+    winSize = eng::Director::getInstance()->getWinSize();
+    sx = winSize.width / 768;
+    sy = winSize.height / 1024;
+    s = (sx + sy) / 2;
+    I5_Height = 0;
+    tattoos.setHost(this);
+
+    addBackdrop();
+    buildPatient();
+    addHandLayer();
+    fun_Set_Nail();
+    addChild(SettingButtons::create(), 400, SettingButtons::kTag);
+    addNavigation();
+    addCameraFlow();
+    fun_Set_Tools();
+    startPatientIdle();
+    addDeleteIcon();
+    addHandMarkers();
+    setTouchEnabled(true);
+    return true;
+}
+
+void NailPolish::addBackdrop() {
+    eng::Sprite* background = ZorImage::imageAdd(this, "Background_Ipad.png", 384 * sx, 512 * sy);
+    ZorDesign::applyAxesScale(background);
+    eng::Sprite* panel = ZorImage::imageAdd(this, "BackHand_Bottom_Panel.png", 384 * sx, (512 - I5_Height) * sy);
+    ZorDesign::applyAxesScale(panel);
+    reorderChild(panel, 4);
+}
+
+void NailPolish::addHandLayer() {
+    handLayer = ZorLayer::layerAdd(this);
+    reorderChild(handLayer, 3);
+    ZorLayer::applyPosition(handLayer, 0, 0);
+    eng::Sprite* hand = ZorImage::imageAdd(handLayer, "NailPolish_New-Hand.png", 380 * sx, 405 * sy);
+    ZorDesign::applyAxesScale(hand);
+    eng::Sprite* cut = ZorImage::imageAdd(handLayer, "NailPolish_New-Hand_Cut.png", 380 * sx, 405 * sy);
+    ZorDesign::applyAxesScale(cut);
+    handLayer->reorderChild(cut, 10);
+}
+
+void NailPolish::fun_Set_Nail() {
+    for (int i = 0; i < kNailCount; ++i) {
+        const NailLayout& nail = kNails[i];
+        nailCentres[i] = pt(nail.centre.x, nail.centre.y);
+        const std::string baseFile = "NailPolish_Nail" + std::to_string(i + 1) + "_1.png";
+        const std::string topFile = "NailPolish_Nail" + std::to_string(i + 1) + "_2.png";
+
+        nailBases[i] = ZorImage::imageAdd(baseFile);
+        ZorDesign::applyAxesScale(nailBases[i]);
+        ZorImage::applyPosition(nailBases[i], nailCentres[i].x, nailCentres[i].y);
+        handLayer->addChild(nailBases[i], kNailBaseZ);
+
+        nailHitAreas[i] = ZorImage::imageAdd(baseFile);
+        ZorImage::applyHidden(nailHitAreas[i], true);
+        ZorImage::applyPosition(nailHitAreas[i], nail.hitCentre.x * sx, nail.hitCentre.y * sy);
+        ZorImage::applyScaleX(nailHitAreas[i], nail.hitScaleX * sx);
+        ZorImage::applyScaleY(nailHitAreas[i], nail.hitScaleY * sy);
+        handLayer->addChild(nailHitAreas[i], kNailBaseZ);
+
+        nailTops[i] = ZorImage::imageAdd(topFile);
+        ZorDesign::applyAxesScale(nailTops[i]);
+        ZorImage::applyPosition(nailTops[i], nailCentres[i].x, nailCentres[i].y);
+        handLayer->addChild(nailTops[i], kNailTopZ);
+    }
+
+    tip = ZorImage::imageAdd("NailPolish_Brush.png");
+    ZorImage::applyPosition(tip, 384 * sx, kParked.y);
+    ZorImage::applyScaleX(tip, 0.5f * sx);
+    ZorImage::applyScaleY(tip, 0.5f * sy);
+    ZorImage::applyColor(tip, 255, 0, 0);
+    handLayer->addChild(tip, -1);
+
+    // Bottom-left at the hand layer's origin: the picture's space is the layer's.
+    paint = eng::RenderTexture::create(int(sx * 768), int(sy * 1024));
+    if (paint) {
+        paint->setAnchorPoint({0.5f, 0.5f});
+        paint->setPosition(384 * sx, 512 * sy);
+        handLayer->addChild(paint, kPaintZ);
+    }
+}
+
+void NailPolish::fun_Set_Tools() {
+    polishButton = ZorImage::imageAdd(this, "btn_Nailpolish.png", kPolishButtonRest.x * sx, -500 * sy);
+    ZorDesign::applyAxesScale(polishButton);
+    ZorImage::applyAnchorPoint(polishButton, 0.5f, 0.2f);
+    reorderChild(polishButton, 5);
+    ZorImage::applyAction(polishButton,
+                          ZorSequence::applySequence(
+                              ZorDelayTime::applyDelayTime(0.1f),
+                              ZorEaseBounceOut::applyEaseBounceOut(ZorMoveTo::applyMove(
+                                  0.5f, kPolishButtonRest.x * sx, (kPolishButtonRest.y - I5_Height) * sy)),
+                              nullptr));
+
+    tattooButton = ZorImage::imageAdd(this, "btn_Tatto.png", kTattooButtonRest.x * sx, -500 * sy);
+    ZorDesign::applyAxesScale(tattooButton);
+    reorderChild(tattooButton, 5);
+    ZorImage::applyAction(tattooButton,
+                          ZorSequence::applySequence(
+                              ZorDelayTime::applyDelayTime(0.2f),
+                              ZorEaseBounceOut::applyEaseBounceOut(ZorMoveTo::applyMove(
+                                  0.5f, kTattooButtonRest.x * sx, (kTattooButtonRest.y - I5_Height) * sy)),
+                              nullptr));
+
+    brush = ZorImage::imageAdd(this, "NailPolish_polishBrush1.png", kParked.x, kParked.y);
+    ZorDesign::applyAxesScale(brush);
+    reorderChild(brush, 50);
+}
+
+eng::MenuItemImage* NailPolish::addImageButton(const char* file, eng::SEL_MenuHandler press, eng::Menu** menu,
+                                               float x, float y, float scale, int z, int tag) {
+    eng::MenuItemImage* button = ZorButtonImage::imageAdd(file, file, this, press);
+    ZorButtonImage::applyScale(button, scale);
+    *menu = ZorButton::btnAdd(button, this, x, y);
+    reorderChild(*menu, z);
+    ZorButton::applyTag(*menu, tag);
+    return button;
+}
+
+void NailPolish::addNavigation() {
+    previousButton = addImageButton("setting_PRIVIOS.png", menu_selector(NailPolish::fun_PreviousAction),
+                                    &previousMenu, 221 * sx, 868 * sy, s, kNavigationZ, kPreviousTag);
+    nextButton = addImageButton("paint.png", menu_selector(NailPolish::fun_NextAction), &nextMenu, 321 * sx,
+                                868 * sy, s, kNavigationZ, kNextTag);
+}
+
+void NailPolish::addDeleteIcon() {
+    deleteIcon = ZorImage::imageAdd(this, "Tivelo_delete.png", -200 * sx, 219 * sy);
+    ZorImage::applyScale(deleteIcon, s);
+    ZorImage::applyHidden(deleteIcon, true);
+    reorderChild(deleteIcon, kNavigationZ);
+    ZorImage::applyTag(deleteIcon, kDeleteTag);
+}
+
+// Nothing in this scene shows them; the shared picture leaves them out by tag.
+void NailPolish::addHandMarkers() {
+    eng::Sprite* first = ZorImage::imageAdd("Backhand_indicator_hand.png");
+    ZorImage::applyPosition(first, kParked.x, kParked.y);
+    ZorDesign::applyAxesScale(first);
+    ZorImage::applyHidden(first, true);
+    addChild(first, 15, 75757);
+    eng::Sprite* second = ZorImage::imageAdd("Backhand_indicator_hand.png");
+    ZorImage::applyPosition(second, kParked.x, kParked.y);
+    ZorImage::applyScale(second, s);
+    ZorImage::applyHidden(second, true);
+    addChild(second, 7, 57575);
+}
+
+// ---- Settings overlay and navigation buttons ------------------------------
+
+void NailPolish::fun_Hide_Settings() {
+    if (eng::Node* overlay = getChildByTag(SettingButtons::kTag)) overlay->setVisible(false);
+    for (eng::MenuItemImage* button : {nextButton, previousButton, cameraButton})
+        if (button) ZorButtonImage::applyHidden(button, true);
+}
+
+void NailPolish::fun_Show_Settings() {
+    if (eng::Node* overlay = getChildByTag(SettingButtons::kTag)) overlay->setVisible(true);
+    for (eng::MenuItemImage* button : {nextButton, previousButton, cameraButton})
+        if (button) ZorButtonImage::applyHidden(button, false);
+}
+
+// ---- Navigation -----------------------------------------------------------
+
+void NailPolish::fun_NextAction(eng::Object*) {
+    playClick();
+    runPressSpin(nextButton, 180, s);
+    ZorTimer::ZorScheduleOnce(this, schedule_selector(NailPolish::fun_gotoNextView), kNavigateDelay);
+}
+
+void NailPolish::fun_gotoNextView(float) {
+    // The drawing page must load the new file, not a cached earlier picture.
+    eng::TextureCache::instance().removeAllTextures();
+    if (eng::RenderTexture* picture = eng::RenderTexture::create(int(winSize.width), int(winSize.height))) {
+        fun_Hide_Settings();
+        picture->begin();
+        if (eng::Node* scene = hostScene()) picture->drawNode(scene);
+        picture->end();
+        fun_Show_Settings();
+        picture->saveToFile(eng::writableFolder() + "Image_Save.png");
+    }
+    ZorNavigation::presentView(Design::scene(), ZorTransitionPageTurnForwards, kPageTurnTime);
+}
+
+void NailPolish::fun_PreviousAction(eng::Object*) {
+    playClick();
+    runPressSpin(previousButton, -180, s);
+    ZorTimer::ZorScheduleOnce(this, schedule_selector(NailPolish::fun_gotoPrevView), kNavigateDelay);
+}
+
+void NailPolish::fun_gotoPrevView(float) {
+    ZorNavigation::presentView(NailView::scene(), ZorTransitionPageTurnForwards, kPageTurnTime);
+}
+
+void NailPolish::fun_deleteAction(float) { eng::Director::getInstance()->replaceScene(NailPolish::scene()); }
+
+bool NailPolish::pressDeleteIcon() {
+    if (!deleteIcon->boundingBox().containsPoint(touchPoint)) return false;
+    playClick();
+    ZorTimer::ZorScheduleOnce(this, schedule_selector(NailPolish::fun_deleteAction), kDeleteDelay);
+    return true;
+}
+
+void NailPolish::keyBackClicked() { eng::Director::getInstance()->replaceScene(HelloWorld::scene()); }

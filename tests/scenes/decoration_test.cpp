@@ -1,0 +1,370 @@
+// The nail decoration played as a child would: a polish from the pop-up painted
+// on the nails, tattoos dragged, mirrored and pinched, the picture saved on the
+// way to the drawing page, the photo flow.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "AppGlobals.h"
+#include "Design.h"
+#include "Harness.h"
+#include "NailPolish.h"
+#include "decoration_fixture.h"
+#include "eng/AudioRecord.h"
+#include "eng/Menu.h"
+#include "menus_fixture.h"
+
+namespace {
+
+using namespace decoration_test;
+
+// Where the pop-ups show their pictures, by picture number from 1.
+const eng::Vec2 kPolishAt[10] = {{392, 758}, {302, 608}, {482, 608}, {212, 458}, {392, 458},
+                                 {572, 458}, {122, 308}, {302, 308}, {482, 308}, {662, 308}};
+const eng::Vec2 kTattooAt[12] = {{150, 700}, {300, 700}, {450, 700}, {600, 700}, {150, 500}, {300, 500},
+                                 {450, 500}, {600, 500}, {150, 300}, {300, 300}, {450, 300}, {600, 300}};
+const eng::Vec2 kPolishButton(241, 90);
+const eng::Vec2 kTattooButton(521, 94);
+const eng::Vec2 kBrushShown(384, 512);
+const eng::Vec2 kTipOffset(38, 50);
+const char* const kColouring = "NAilPolish_nail colouring.m4a";
+
+bool played(const std::vector<eng::AudioEvent>& sounds, const std::string& file, bool* looped = nullptr) {
+    for (const eng::AudioEvent& e : sounds)
+        if (e.kind == eng::AudioEvent::EffectPlay && e.file == file) {
+            if (looped) *looped = e.loop;
+            return true;
+        }
+    return false;
+}
+
+bool stoppedId(const std::vector<eng::AudioEvent>& sounds, unsigned id) {
+    return std::any_of(sounds.begin(), sounds.end(),
+                       [id](const eng::AudioEvent& e) { return e.kind == eng::AudioEvent::EffectStop && e.id == id; });
+}
+
+unsigned idOf(const std::vector<eng::AudioEvent>& sounds, const std::string& file) {
+    for (const eng::AudioEvent& e : sounds)
+        if (e.kind == eng::AudioEvent::EffectPlay && e.file == file) return e.id;
+    return 0;
+}
+
+class NailPolishTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(hc::Harness::instance().boot()); }
+
+    void SetUp() override {
+        menus_test::newlyMissingAssets();
+        eng::Director::getInstance()->replaceScene(NailPolish::scene());
+        harness().step(2);
+        layer = runningLayer<NailPolish>();
+        ASSERT_NE(layer, nullptr);
+        harness().wait(1);  // the tool buttons have come in
+        harness().takeSounds();
+    }
+
+    void TearDown() override { EXPECT_EQ(menus_test::newlyMissingAssets(), 0) << "the pack lacks a file"; }
+
+    static hc::Harness& harness() { return hc::Harness::instance(); }
+
+    void choosePolish(int n) {
+        harness().tap(kPolishButton.x, kPolishButton.y);
+        harness().wait(0.3f);
+        harness().tap(kPolishAt[n - 1].x, kPolishAt[n - 1].y);
+        harness().wait(1.5f);
+    }
+
+    void chooseTattoo(int n) {
+        harness().tap(kTattooButton.x, kTattooButton.y);
+        harness().wait(0.3f);
+        harness().tap(kTattooAt[n - 1].x, kTattooAt[n - 1].y);
+        harness().wait(1.5f);
+    }
+
+    // Takes the brush where it is shown and drags it so that the tip ends at tip.
+    void paintTowards(eng::Vec2 tip, int steps = 20) {
+        const eng::Vec2 from = kBrushShown, to = tip + kTipOffset;
+        harness().down(from.x, from.y);
+        harness().step(1);
+        for (int i = 1; i <= steps; ++i) {
+            const eng::Vec2 at = from + (to - from) * (float(i) / float(steps));
+            harness().move(at.x, at.y);
+            harness().step(1);
+        }
+    }
+
+    eng::Color4B paintAt(eng::Vec2 p) const { return pixelOf(layer->paintLayer(), int(p.x), int(p.y)); }
+
+    NailPolish* layer = nullptr;
+};
+
+TEST_F(NailPolishTest, BuildShowsToolsAndKeepsTheDeleteIconAndCameraAway) {
+    EXPECT_NE(layer->getChildByTag(9999), nullptr) << "settings overlay";
+    eng::Node* deleteIcon = harness().findByTag(77776);
+    ASSERT_NE(deleteIcon, nullptr);
+    EXPECT_FALSE(deleteIcon->isVisible());
+    EXPECT_EQ(deleteIcon->getPosition(), eng::Vec2(-200, 219));
+    eng::Node* camera = harness().findByTag(77775);
+    ASSERT_NE(camera, nullptr);
+    EXPECT_GT(camera->getPositionY(), 80000) << "the camera stands far above the screen";
+    EXPECT_EQ(layer->brushHeld(), 0);
+    EXPECT_EQ(layer->stickers().count(), 0);
+    harness().tap(kBrushShown.x, kBrushShown.y);
+    EXPECT_EQ(layer->brushHeld(), 0) << "no brush before a polish is chosen";
+}
+
+TEST_F(NailPolishTest, ChosenPolishPaintsTheNailsWhereTheTipMeetsAHitArea) {
+    choosePolish(3);
+    std::vector<eng::AudioEvent> sounds = harness().takeSounds();
+    EXPECT_TRUE(played(sounds, "NAilPolish_wow time for nail paint.m4a"));
+    eng::Sprite* brush = layer->brushSprite();
+    EXPECT_TRUE(brush->isVisible());
+    EXPECT_EQ(brush->getPosition(), kBrushShown);
+    EXPECT_EQ(brush->pictureFile(), "NailPolish_polishBrush3.png");
+    EXPECT_EQ(layer->polishColour(), eng::Color3B(201, 44, 97));
+
+    // Up from below the nail to the middle of nail 3's hit area.
+    const eng::Vec2 nail3(392, 766), halfway(369, 614);
+    paintTowards(nail3);
+    EXPECT_EQ(layer->brushHeld(), 1);
+    const eng::Color4B painted = paintAt(nail3);
+    EXPECT_TRUE(near(painted, {201, 44, 97})) << int(painted.r) << "," << int(painted.g) << "," << int(painted.b);
+    EXPECT_EQ(painted.a, 255);
+    EXPECT_EQ(paintAt(halfway).a, 0) << "over the hand but no nail: no paint";
+    EXPECT_EQ(paintAt({200, 300}).a, 0);
+    sounds = harness().takeSounds();
+    bool looped = false;
+    ASSERT_TRUE(played(sounds, kColouring, &looped));
+    EXPECT_TRUE(looped);
+    const unsigned colouringId = idOf(sounds, kColouring);
+    EXPECT_TRUE(layer->getChildByTag(9999)->isVisible() == false) << "the overlay hides while the brush is held";
+
+    const eng::Vec2 lifted = nail3 + kTipOffset;
+    harness().up(lifted.x, lifted.y);
+    harness().step(1);
+    EXPECT_TRUE(stoppedId(harness().takeSounds(), colouringId));
+    EXPECT_EQ(layer->brushHeld(), 0);
+    EXPECT_FALSE(brush->isVisible());
+    EXPECT_TRUE(layer->getChildByTag(9999)->isVisible());
+    harness().wait(0.5f);
+    harness().tap(241, 20);
+    harness().tap(kBrushShown.x, kBrushShown.y);
+    EXPECT_EQ(layer->brushHeld(), 0) << "painting again needs a new choice";
+}
+
+TEST_F(NailPolishTest, SecondPolishPaintsInItsColourAndEarlierPaintKeepsItsOwn) {
+    const eng::Vec2 nail3(392, 766), nail4(516, 708);
+    choosePolish(3);
+    paintTowards(nail3);
+    harness().up(nail3.x + kTipOffset.x, nail3.y + kTipOffset.y);
+    harness().step(1);
+
+    harness().takeSounds();
+    choosePolish(6);
+    const std::vector<eng::AudioEvent> sounds = harness().takeSounds();
+    EXPECT_EQ(std::count_if(sounds.begin(), sounds.end(),
+                            [](const eng::AudioEvent& e) {
+                                return e.kind == eng::AudioEvent::EffectPlay &&
+                                       e.file == "NAilPolish_wow time for nail paint.m4a";
+                            }),
+              1)
+        << "a second pop-up beside the hidden first one answers once";
+    EXPECT_EQ(layer->brushSprite()->pictureFile(), "NailPolish_polishBrush6.png");
+    EXPECT_EQ(layer->paintTip()->getColor(), eng::Color3B(79, 192, 51));
+    paintTowards(nail4);
+    // A second finger moves elsewhere: the brush stays with the first.
+    const eng::Vec2 held = nail4 + kTipOffset;
+    fingerDown(1, 700, 300);
+    harness().step(1);
+    fingerMove(1, 650, 250);
+    harness().step(1);
+    EXPECT_EQ(layer->brushSprite()->getPosition(), held);
+    fingerUp(1, 650, 250);
+    harness().step(1);
+    harness().up(held.x, held.y);
+    harness().step(1);
+
+    EXPECT_TRUE(near(paintAt(nail3), {201, 44, 97}));
+    EXPECT_TRUE(near(paintAt(nail4), {79, 192, 51}));
+}
+
+TEST_F(NailPolishTest, TattooIsAddedDraggedMirroredAndStopsFollowingDownwardsBelowTheTray) {
+    chooseTattoo(2);
+    EXPECT_TRUE(played(harness().takeSounds(), "NAilPolish_wow what beautiful tattoo.m4a"));
+    ASSERT_EQ(layer->stickers().count(), 1);
+    auto* tattoo = dynamic_cast<eng::Sprite*>(harness().findByTag(999999));
+    ASSERT_NE(tattoo, nullptr);
+    EXPECT_EQ(tattoo->pictureFile(), "NailTatoo_Big2.png");
+    EXPECT_EQ(tattoo->getPosition(), eng::Vec2(384, 512));
+    EXPECT_FLOAT_EQ(tattoo->getScaleX(), 0.6f);
+    EXPECT_EQ(tattoo->getZOrder(), 9);
+    eng::Node* deleteIcon = harness().findByTag(77776);
+    EXPECT_TRUE(deleteIcon->isVisible());
+    EXPECT_EQ(deleteIcon->getPosition(), eng::Vec2(83, 219));
+
+    harness().down(384, 512);
+    harness().step(1);
+    EXPECT_EQ(layer->stickers().selected(), 999999);
+    harness().move(450, 600);
+    harness().step(1);
+    EXPECT_EQ(tattoo->getPosition(), eng::Vec2(450, 600));
+    EXPECT_TRUE(tattoo->isFlipX()) << "moving right";
+    EXPECT_EQ(tattoo->getZOrder(), 10);
+    harness().move(420, 620);
+    harness().step(1);
+    EXPECT_FALSE(tattoo->isFlipX()) << "moving left";
+    harness().move(300, 200);
+    harness().step(1);
+    EXPECT_EQ(tattoo->getPosition(), eng::Vec2(300, 620)) << "below y 305 only x follows";
+    harness().up(300, 200);
+    harness().step(1);
+    EXPECT_EQ(layer->stickers().selected(), 0);
+    harness().move(500, 500);
+    harness().step(1);
+    EXPECT_EQ(tattoo->getPosition(), eng::Vec2(300, 620));
+
+    // Two overlapping tattoos: the newer one is taken.
+    chooseTattoo(5);
+    harness().down(340, 565);
+    harness().step(1);
+    EXPECT_EQ(layer->stickers().selected(), 1000000);
+    harness().up(340, 565);
+    harness().step(1);
+}
+
+TEST_F(NailPolishTest, PinchWithTwoFingersGrowsATattooToAboutSAndShrinksItToSixTenths) {
+    chooseTattoo(1);
+    auto* tattoo = dynamic_cast<eng::Sprite*>(harness().findByTag(999999));
+    ASSERT_NE(tattoo, nullptr);
+    harness().down(384, 512);
+    harness().step(1);
+    fingerDown(1, 484, 512);  // off the tattoo: the selection stays
+    harness().step(1);
+    EXPECT_EQ(layer->stickers().selected(), 999999);
+    for (float x = 489; x <= 584; x += 5) {
+        fingerMove(1, x, 512);
+        harness().step(1);
+    }
+    EXPECT_EQ(layer->stickers().mode(), 2);
+    EXPECT_EQ(tattoo->getPosition(), eng::Vec2(384, 512)) << "a pinch does not drag";
+    EXPECT_GT(tattoo->getScaleX(), 1.0f);
+    EXPECT_LT(tattoo->getScaleX(), 1.03f) << "capped at f x s";
+    EXPECT_FLOAT_EQ(tattoo->getScaleX(), tattoo->getScaleY());
+
+    fingerMove(1, 384.4f, 512);
+    harness().step(1);
+    EXPECT_NEAR(tattoo->getScaleX(), 0.6f, 1e-5) << "fingers within 0.6 points";
+
+    fingerUp(1, 384.4f, 512);
+    harness().step(1);
+    EXPECT_EQ(layer->stickers().selected(), 0) << "lifting one finger ends the pinch";
+    EXPECT_EQ(layer->stickers().mode(), 1);
+    harness().up(384, 512);
+    harness().step(1);
+}
+
+TEST_F(NailPolishTest, DeleteIconBuildsTheSceneAfresh) {
+    chooseTattoo(3);
+    ASSERT_EQ(layer->stickers().count(), 1);
+    harness().tap(83, 219);
+    EXPECT_TRUE(played(harness().takeSounds(), "Button.m4a"));
+    harness().wait(0.3f);
+    NailPolish* fresh = runningLayer<NailPolish>();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, layer);
+    EXPECT_EQ(fresh->stickers().count(), 0);
+    EXPECT_EQ(harness().findByTag(999999), nullptr);
+    EXPECT_FALSE(harness().findByTag(77776)->isVisible());
+}
+
+TEST_F(NailPolishTest, NextSavesThePictureWithoutOverlayAndButtonsAndOpensTheDrawingPage) {
+    removeSavedPicture();
+    chooseTattoo(4);
+    // What the two corners show without the overlay and the buttons.
+    const eng::Vec2 overlayAt(100, 868), previousAt(221, 868), tattooAt(384, 512);
+    layer->fun_Hide_Settings();
+    const eng::Color4B bareOverlay = harness().pixelAt(overlayAt.x, overlayAt.y);
+    const eng::Color4B barePrevious = harness().pixelAt(previousAt.x, previousAt.y);
+    const eng::Color4B tattoo = harness().pixelAt(tattooAt.x, tattooAt.y);
+    layer->fun_Show_Settings();
+    ASSERT_FALSE(harness().pixelAt(overlayAt.x, overlayAt.y) == bareOverlay) << "the overlay shows on screen";
+    ASSERT_FALSE(harness().pixelAt(previousAt.x, previousAt.y) == barePrevious);
+
+    harness().tap(321, 868);
+    harness().wait(0.55f);
+    PngHeader header;
+    ASSERT_TRUE(readPngHeader(savedPicturePath(), &header));
+    EXPECT_EQ(header.width, 768u);
+    EXPECT_EQ(header.height, 1024u);
+    EXPECT_EQ(header.colourType, 2) << "RGB without alpha";
+    EXPECT_FALSE(std::filesystem::exists(savedPicturePath() + ".tmp"));
+
+    harness().wait(0.5f);
+    ASSERT_EQ(harness().runningSceneClass(), "Design");
+    Design* page = runningLayer<Design>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->backgroundSprite()->pictureFile(), savedPicturePath());
+    auto close = [](eng::Color4B a, eng::Color4B b) { return near(a, {b.r, b.g, b.b}, 6); };
+    EXPECT_TRUE(close(harness().pixelAt(overlayAt.x, overlayAt.y), bareOverlay));
+    EXPECT_TRUE(close(harness().pixelAt(previousAt.x, previousAt.y), barePrevious));
+    EXPECT_TRUE(close(harness().pixelAt(tattooAt.x, tattooAt.y), tattoo)) << "the tattoo is in the picture";
+}
+
+TEST_F(NailPolishTest, PreviousLeadsToTheNailLevelAndBackToTheTitle) {
+    harness().tap(221, 868);
+    harness().wait(1);
+    EXPECT_EQ(harness().runningSceneClass(), "NailView");
+
+    eng::Director::getInstance()->replaceScene(NailPolish::scene());
+    harness().step(2);
+    harness().back();
+    harness().step(2);
+    EXPECT_EQ(harness().runningSceneClass(), "HelloWorld");
+}
+
+TEST_F(NailPolishTest, CameraShowsAFramedPhotoWithShareButtonsUntilTheNextTouch) {
+    removeSavedPicture();
+    auto* cameraMenu = dynamic_cast<eng::Menu*>(harness().findByTag(77775));
+    ASSERT_NE(cameraMenu, nullptr);
+    layer->fun_cameraAction();
+    EXPECT_TRUE(layer->photoIsShown());
+    EXPECT_TRUE(std::filesystem::exists(savedPicturePath()));
+    ASSERT_NE(layer->photoSprite(), nullptr);
+    EXPECT_FALSE(cameraMenu->isTouchEnabled());
+    harness().wait(0.5f);
+    EXPECT_TRUE(played(harness().takeSounds(), "Camera Click.mp3"));
+    harness().wait(2.5f);
+    for (int i = 0; i < NailPolish::ShareButtonCount; ++i)
+        EXPECT_NEAR(layer->shareButton(NailPolish::ShareButton(i))->getScaleX(), 1.0f, 1e-3);
+
+    harness().tap(600, 600);
+    EXPECT_FALSE(layer->photoIsShown());
+    EXPECT_EQ(layer->photoSprite(), nullptr);
+    EXPECT_EQ(layer->stickers().selected(), 0);
+    harness().wait(1);
+    EXPECT_FLOAT_EQ(layer->shareButton(NailPolish::Save)->getScaleX(), 0);
+    EXPECT_FALSE(cameraMenu->isTouchEnabled()) << "not before 1.5 s";
+    harness().wait(0.6f);
+    EXPECT_TRUE(cameraMenu->isTouchEnabled());
+
+    // A second photo after the first was put away, and one taken while shown.
+    layer->fun_cameraAction();
+    layer->fun_cameraAction();
+    harness().wait(0.3f);
+    int photos = 0;
+    for (eng::Node* child : layer->getChildren())
+        if (child->pictureFile() == savedPicturePath()) ++photos;
+    EXPECT_EQ(photos, 1);
+
+    // Put away during the flight: the buttons not grown yet stay at 0.
+    harness().tap(600, 600);
+    EXPECT_EQ(layer->photoSprite(), nullptr);
+    harness().wait(3);
+    for (int i = 0; i < NailPolish::ShareButtonCount; ++i)
+        EXPECT_FLOAT_EQ(layer->shareButton(NailPolish::ShareButton(i))->getScaleX(), 0);
+}
+
+}  // namespace
