@@ -1,9 +1,12 @@
 // The nail decoration: build, settings switch and navigation.
 #include "NailPolish.h"
 
+#include <cstdio>
+
 #include "AppGlobals.h"
 #include "Design.h"
 #include "HelloWorld.h"
+#include "PressSpin.h"
 #include "NailView.h"
 #include "SettingButtons.h"
 #include "ZorActions.h"
@@ -45,18 +48,10 @@ const DesignPoint kParked = {-1000000, -1000000};
 
 void playClick() { ZorSound::playEffect("Button.m4a"); }
 
-// The turn-and-flatten spin of a pressed navigation button.
-void runPressSpin(eng::MenuItemImage* button, float turn, float targetScale) {
-    const eng::Size win = eng::Director::getInstance()->getWinSize();
-    ZorButtonImage::applyAction(
-        button,
-        ZorSequence::applySequence(
-            ZorSpawn::applySpawn(ZorRotateBy::applyRotate(0.3f, turn),
-                                 ZorScaleTo::applyScale(0.3f, win.width / 768, 0.05f * win.height / 1024), nullptr),
-            ZorSpawn::applySpawn(ZorEaseBackOut::applyAction(ZorScaleTo::applyScale(0.2f, targetScale)),
-                                 ZorJumpBy::applyJump(0.2f, 0, 0, 10, 3), ZorRotateBy::applyRotate(0.2f, turn),
-                                 nullptr),
-            eng::RotateTo::create(0, 0), nullptr));
+std::string numberedFile(const char* pattern, int number) {
+    char name[96];
+    std::snprintf(name, sizeof name, pattern, number);
+    return name;
 }
 
 }  // namespace
@@ -113,8 +108,8 @@ void NailPolish::fun_Set_Nail() {
     for (int i = 0; i < kNailCount; ++i) {
         const NailLayout& nail = kNails[i];
         nailCentres[i] = pt(nail.centre.x, nail.centre.y);
-        const std::string baseFile = "NailPolish_Nail" + std::to_string(i + 1) + "_1.png";
-        const std::string topFile = "NailPolish_Nail" + std::to_string(i + 1) + "_2.png";
+        const std::string baseFile = numberedFile("NailPolish_Nail%d_1.png", i + 1);
+        const std::string topFile = numberedFile("NailPolish_Nail%d_2.png", i + 1);
 
         nailBases[i] = ZorImage::imageAdd(baseFile);
         ZorDesign::applyAxesScale(nailBases[i]);
@@ -234,7 +229,7 @@ void NailPolish::fun_Show_Settings() {
 
 void NailPolish::fun_NextAction(eng::Object*) {
     playClick();
-    runPressSpin(nextButton, 180, s);
+    ZorButtonImage::applyAction(nextButton, PressSpin::create(180, s));
     ZorTimer::ZorScheduleOnce(this, schedule_selector(NailPolish::fun_gotoNextView), kNavigateDelay);
 }
 
@@ -254,7 +249,7 @@ void NailPolish::fun_gotoNextView(float) {
 
 void NailPolish::fun_PreviousAction(eng::Object*) {
     playClick();
-    runPressSpin(previousButton, -180, s);
+    ZorButtonImage::applyAction(previousButton, PressSpin::create(-180, s));
     ZorTimer::ZorScheduleOnce(this, schedule_selector(NailPolish::fun_gotoPrevView), kNavigateDelay);
 }
 

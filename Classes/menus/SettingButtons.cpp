@@ -7,6 +7,7 @@
 #include "AppGlobals.h"
 #include "ChooseCharacterScreen.h"
 #include "HelloWorld.h"
+#include "PressSpin.h"
 #include "ShareScreen.h"
 #include "ZorActions.h"
 #include "ZorButton.h"
@@ -86,19 +87,8 @@ void SettingButtons::fun_setSettings() {
 }
 
 void SettingButtons::runPressSpin(Item item, float turn, float targetScale, float delay) {
-    const eng::Size win = eng::Director::getInstance()->getWinSize();
-    std::vector<eng::FiniteTimeAction*> steps;
-    if (delay > 0) steps.push_back(ZorDelayTime::applyDelayTime(delay));
-    // Turn while flattening to a line, then spring back to size with three small hops.
-    steps.push_back(ZorSpawn::applySpawn(ZorRotateBy::applyRotate(0.3f, turn),
-                                         ZorScaleTo::applyScale(0.3f, win.width / 768, 0.05f * win.height / 1024),
-                                         nullptr));
-    steps.push_back(ZorSpawn::applySpawn(ZorEaseBackOut::applyAction(ZorScaleTo::applyScale(0.2f, targetScale)),
-                                         ZorJumpBy::applyJump(0.2f, 0, 0, 10, 3),
-                                         ZorRotateBy::applyRotate(0.2f, turn), nullptr));
-    steps.push_back(eng::CallFuncN::create([](eng::Node* node) { node->setRotation(0); }));
     // A press during a spin runs beside it: the hops add up and each returns to rest.
-    ZorButtonImage::applyAction(itemImages[item], eng::Sequence::create(steps));
+    ZorButtonImage::applyAction(itemImages[item], PressSpin::create(turn, targetScale, delay));
 }
 
 void SettingButtons::fun_SettingAction(eng::Object*) {
