@@ -1,0 +1,431 @@
+// Build of the nail level, its frame (settings, previous and next, Back key),
+// the four panel slides, the finish and the two tool resets.
+#include "NailView.h"
+
+#include <iterator>
+
+#include "AppGlobals.h"
+#include "FrontHandView.h"
+#include "HelloWorld.h"
+#include "NailPolish.h"
+#include "SettingButtons.h"
+#include "ZorActions.h"
+#include "ZorArray.h"
+#include "ZorButton.h"
+#include "ZorButtonImage.h"
+#include "ZorImage.h"
+#include "ZorLayer.h"
+#include "ZorNavigation.h"
+#include "ZorSound.h"
+#include "ZorTimer.h"
+#include "eng/Director.h"
+#include "eng/Platform.h"
+
+namespace {
+
+constexpr DesignPoint kParked = {-1000000, -1000000};
+constexpr DesignPoint kPreviousAt = {100, 618};
+constexpr DesignPoint kNextAt = {100, 738};
+constexpr float kSlideTime = 0.5f;
+constexpr float kSlideInLead = 0.7f;
+constexpr float kSlideStagger = 0.1f;
+constexpr float kPanelOutY = -500;
+constexpr int kFrameZ = 500;
+constexpr const char* kGoodWorkLine = "nailView_thank you doctor you did good work.m4a";
+
+// The fourteen tray buttons, panel by panel.
+struct PanelButtonRow {
+    const char* picture;
+    float x;
+    float startY;  // design units; the first panel starts below the screen in screen units
+    DesignPoint tray;
+};
+
+const PanelButtonRow kPanelButtons[] = {
+    {"Nail_btn_Shower.png", 241, 0, {241, 70}},
+    {"Nail_btn_Rumal.png", 521, 0, {521, 94}},
+    {"BackHand_btn_Injection.png", 118, -500, {118, 116}},
+    {"btn_Water-Shower.png", 307, -500, {307, 94}},
+    {"btn_Water_Dry.png", 475, -500, {475, 91}},
+    {"BackHand_btn_Drill.png", 625, -500, {625, 103}},
+    {"BackHand_btn_Spary.png", 131, -500, {131, 98}},
+    {"btn_Cutter.png", 265, -500, {265, 92}},
+    {"BackHand_btn_Ice.png", 434, -500, {434, 79}},
+    {"Fronthand_btn_X-Ray-Machine.png", 629, -500, {629, 89}},
+    {"BackHand_btn_fork-Remover.png", 113, -200, {113, 112}},
+    {"NailView_Tissu-Box.png", 260, -500, {260, 91}},
+    {"NailView_Tube.png", 479, -500, {479, 78}},
+    {"NailView_Patto.png", 665, -500, {665, 78}},
+};
+
+// First button and button count of each panel (1 to 4).
+struct PanelRange {
+    int first;
+    int count;
+};
+const PanelRange kPanels[5] = {{0, 0}, {0, 2}, {2, 4}, {6, 4}, {10, 4}};
+
+struct ParticleRow {
+    const char* plist;
+    DesignPoint at;
+    int z;
+};
+
+}  // namespace
+
+NailView::NailView() : PatientCharacter(PatientHost::NailView) {}
+
+NailView::~NailView() {
+    for (ZorArray* frames : {dryerFrames, drillFrames, drillEffectFrames, sprayFrames})
+        if (frames) frames->release();
+}
+
+NailView* NailView::create() { return eng::createNode<NailView>(); }
+
+eng::Scene* NailView::scene() { return eng::Scene::createWithLayer<NailView>(); }
+
+bool NailView::init() {
+    if (!PatientCharacter::init()) return false;
+    setTouchEnabled(true);
+    setKeypadEnabled(true);
+    eng::openURL(HC_AD_UNIT_ID);
+    ZorSound::stopAllEffects();
+
+    NailView_SettingOn = 0;
+    winSize = eng::Director::getInstance()->getWinSize();
+
+    xrayMask = addPictureAt(this, "XRay_Part2.png", 15, {616, -1000000});
+    setAxesScale(xrayMask);
+    xrayMask->setBlendFunc({eng::BlendFactor::Zero, eng::BlendFactor::OneMinusSrcAlpha});
+
+    I5_Height = 0;
+    background = addPictureAt(this, "Background_Ipad.png", 0, {384, 512});
+    buildPatient();
+    bottomPanel = addPictureAt(this, "BackHand_Bottom_Panel.png", 4, {384, 512});
+
+    handLayer = ZorLayer::layerAdd(this);
+    reorderChild(handLayer, 3);
+    ZorLayer::applyPosition(handLayer, 0, 0);
+    handPicture = addPictureAt(handLayer, "FrontHand.png", 1, {380, 412});
+
+    fun_Set_Hint();
+
+    SettingButtons* settings = SettingButtons::create();
+    addChild(settings, kFrameZ, SettingButtons::kTag);
+    addFrameButtons();
+
+    fun_set_Injury();
+    fun_setFork();
+    fun_Set_NailInjury();
+    set_HandWaterDrops();
+
+    handDust = addPictureAt(handLayer, "Hand_Dust.png", 1, {380, 479});
+
+    const ParticleRow particleRows[] = {
+        {"BackHand_MiniActionFinish2.plist", kParked, 6},  {"SimpleTAskFinishStars2.plist", {384, 512}, 6},
+        {"new_ViewFinish_Par.plist", {384, -5}, 6},        {"shower_new2.plist", kParked, 10},
+        {"BathView_WaterParticle.plist", kParked, 25},
+    };
+    eng::ParticleSystem** particleMembers[] = {&miniFinishParticles, &taskFinishStars, &viewFinishParticles,
+                                               &showerWater, &waterParticles};
+    for (size_t i = 0; i < std::size(particleRows); ++i)
+        *particleMembers[i] = addParticles(particleRows[i].plist, particleRows[i].at, particleRows[i].z);
+
+    fun_SetTools();
+    fun_First_Panel();
+    fun_SettingCheck();
+
+    startPatientIdle();
+    ZorTimer::ZorSchedule(this, schedule_selector(NailView::fun_SettingCheck));
+    addFrameExtras();
+    setTouchEnabled(true);
+    return true;
+}
+
+// ---- Build helpers ---------------------------------------------------------
+
+float NailView::axesX() const { return ZorDesign::scaleX(); }
+float NailView::axesY() const { return ZorDesign::scaleY(); }
+float NailView::meanScale() const { return ZorDesign::meanScale(); }
+
+void NailView::setAxesScale(eng::Node* node, float factor) {
+    node->setScaleX(axesX() * factor);
+    node->setScaleY(axesY() * factor);
+}
+
+// A picture scaled by the screen factors, parked, on parent at z.
+eng::Sprite* NailView::addPicture(eng::Node* parent, const char* file, int z) {
+    return addPictureAt(parent, file, z, kParked);
+}
+
+eng::Sprite* NailView::addPictureAt(eng::Node* parent, const char* file, int z, DesignPoint at) {
+    eng::Sprite* picture = ZorImage::imageAdd(file);
+    place(picture, at);
+    setAxesScale(picture);
+    parent->addChild(picture, z);
+    return picture;
+}
+
+eng::ParticleSystem* NailView::addParticles(const char* plist, DesignPoint at, int z) {
+    eng::ParticleSystem* particles = eng::ParticleSystem::create(plist);
+    place(particles, at);
+    setAxesScale(particles);
+    particles->stopSystem();
+    addChild(particles, z);
+    return particles;
+}
+
+void NailView::addFrameButtons() {
+    const float s = meanScale();
+    previousButton = ZorButtonImage::imageAdd("setting_PRIVIOS.png", "setting_PRIVIOS.png", this,
+                                              menu_selector(NailView::fun_PreviousAction));
+    ZorButtonImage::applyScale(previousButton, s);
+    const eng::Vec2 previousAt = ZorDesign::toPoints(kPreviousAt);
+    previousMenu = ZorButton::btnAdd(previousButton, this, previousAt.x, previousAt.y);
+    reorderChild(previousMenu, kFrameZ);
+    previousMenu->setTag(8888);
+
+    nextButton = ZorButtonImage::imageAdd("setting_NEXT.png", "setting_NEXT.png", this,
+                                          menu_selector(NailView::fun_NextAction));
+    ZorButtonImage::applyScale(nextButton, s);
+    const eng::Vec2 nextAt = ZorDesign::toPoints(kNextAt);
+    nextMenu = ZorButton::btnAdd(nextButton, this, nextAt.x, nextAt.y);
+    reorderChild(nextMenu, kFrameZ);
+    nextMenu->setTag(7777);
+
+    // The camera of the level frame; nothing on this level shows it.
+    eng::MenuItemImage* camera = ZorButtonImage::imageAdd("Quenby_camera.png", "Quenby_camera.png");
+    ZorButtonImage::applyScale(camera, s);
+    const eng::Vec2 parked = ZorDesign::toPoints(kParked);
+    eng::Menu* cameraMenu = ZorButton::btnAdd(camera, this, parked.x, parked.y);
+    reorderChild(cameraMenu, kFrameZ);
+    cameraMenu->setTag(77775);
+}
+
+// Pictures the settings overlay's share action looks for by tag; unseen here.
+void NailView::addFrameExtras() {
+    eng::Sprite* deleteMark = addPictureAt(this, "Tivelo_delete.png", kFrameZ, {100000000, 1000000});
+    deleteMark->setVisible(false);
+    deleteMark->setTag(77776);
+
+    eng::Sprite* indicator = addPicture(this, "Backhand_indicator_hand.png", 15);
+    indicator->setVisible(false);
+    indicator->setTag(75757);
+
+    eng::Sprite* smallIndicator = addPicture(this, "Backhand_indicator_hand.png", 7);
+    smallIndicator->setScale(meanScale());
+    smallIndicator->setVisible(false);
+    smallIndicator->setTag(57575);
+}
+
+// ---- Node helpers ----------------------------------------------------------
+
+void NailView::park(eng::Node* node) { place(node, kParked); }
+
+void NailView::place(eng::Node* node, DesignPoint at) { node->setPosition(ZorDesign::toPoints(at)); }
+
+void NailView::placeAt(eng::Node* node, eng::Vec2 points) { node->setPosition(points); }
+
+bool NailView::overlaps(const eng::Node* a, const eng::Node* b) {
+    return a->boundingBox().intersectsRect(b->boundingBox());
+}
+
+bool NailView::hits(const eng::Node* node, eng::Vec2 point) { return node->boundingBox().containsPoint(point); }
+
+// ---- Panels ----------------------------------------------------------------
+
+eng::Sprite* NailView::panelButton(int index) const {
+    eng::Sprite* const buttons[] = {showerButton, towelButton,   injectionButton,   waterShowerButton, dryerButton,
+                                    drillButton,  sprayButton,   cutterButton,      iceButton,         xrayButton,
+                                    forkRemoverButton, tissueButton, tubeButton, plasterButton};
+    return buttons[index];
+}
+
+void NailView::addPanelButtons(int panel) {
+    eng::Sprite** const members[] = {&showerButton, &towelButton,       &injectionButton, &waterShowerButton,
+                                     &dryerButton,  &drillButton,       &sprayButton,     &cutterButton,
+                                     &iceButton,    &xrayButton,        &forkRemoverButton, &tissueButton,
+                                     &tubeButton,   &plasterButton};
+    const PanelRange range = kPanels[panel];
+    for (int i = range.first; i < range.first + range.count; ++i) {
+        const PanelButtonRow& row = kPanelButtons[i];
+        eng::Sprite* button = addPicture(this, row.picture, 5);
+        if (panel == 1)
+            button->setPosition(row.x * axesX(), winSize.height / 1024.0f - 500);
+        else
+            place(button, {row.x, row.startY});
+        *members[i] = button;
+    }
+}
+
+void NailView::slideOut(eng::Sprite* button, float delay) {
+    button->stopAllActions();
+    button->runAction(ZorSequence::applySequence(
+        ZorDelayTime::applyDelayTime(delay),
+        ZorEaseBounceIn::applyEaseBounceIn(
+            eng::MoveTo::create(kSlideTime, ZorDesign::toPoints({button->getPositionX() / axesX(), kPanelOutY}))),
+        nullptr));
+}
+
+void NailView::slideIn(eng::Sprite* button, DesignPoint tray, float delay, bool withLead) {
+    button->stopAllActions();
+    button->runAction(ZorSequence::applySequence(
+        ZorDelayTime::applyDelayTime(withLead ? kSlideInLead : 0), ZorDelayTime::applyDelayTime(delay),
+        ZorEaseBounceOut::applyEaseBounceOut(eng::MoveTo::create(kSlideTime, ZorDesign::toPoints(tray))), nullptr));
+}
+
+void NailView::fun_First_Panel() {
+    const PanelRange range = kPanels[1];
+    for (int i = 0; i < range.count; ++i)
+        slideIn(panelButton(range.first + i), kPanelButtons[range.first + i].tray, kSlideStagger * float(i + 1),
+                false);
+}
+
+// The panel going out leaves last button first; the one coming in enters first button first.
+void NailView::swapPanels(int outPanel, int inPanel) {
+    const PanelRange out = kPanels[outPanel];
+    for (int i = 0; i < out.count; ++i) slideOut(panelButton(out.first + i), kSlideStagger * float(out.count - i));
+    const PanelRange in = kPanels[inPanel];
+    for (int i = 0; i < in.count; ++i)
+        slideIn(panelButton(in.first + i), kPanelButtons[in.first + i].tray, kSlideStagger * float(i + 1), true);
+}
+
+void NailView::fun_Shift1_panel() {
+    swapPanels(1, 2);
+    germsActive = 1;
+    germsSound = ZorSound::playEffect("Germs.mp3", true);
+}
+
+void NailView::fun_Shift2_panel() {
+    if (!injectionDone || !waterShowerDone || !dryerDone || !drillDone || !germsRemoved) return;
+    ZorSound::playEffect(kGoodWorkLine);
+    swapPanels(2, 3);
+    thirdPanelUp = 1;
+    germsActive = 0;
+    for (int j = 0; j < kFingerDrops; ++j) {
+        fingerDropState[j] = 1;
+        fingerDrops[j]->stopAllActions();
+        fingerDrops[j]->setOpacity(0);
+        park(fingerDrops[j]);
+    }
+}
+
+void NailView::fun_Shift3_panel() {
+    for (unsigned char done : thirdPanelDone)
+        if (!done) return;
+    ZorSound::playEffect(kGoodWorkLine);
+    swapPanels(3, 4);
+}
+
+void NailView::fun_ViewFinishparticle() {
+    for (unsigned char done : fourthPanelDone)
+        if (!done) return;
+    if (finishShown) return;
+    stopSound(plasterVoice);
+    ZorSound::playEffect(kGoodWorkLine);
+    finishShown = 1;
+    restartParticles(viewFinishParticles);
+    const float s = meanScale();
+    nextButton->stopAllActions();
+    nextButton->runAction(ZorRepeatForever::applyRepeatForever(ZorSequence::applySequence(
+        ZorScaleTo::applyScale(0.2f, 1.1f * s), ZorScaleTo::applyScale(0.2f, s), nullptr)));
+}
+
+// ---- Frame -----------------------------------------------------------------
+
+void NailView::fun_SettingCheck(float) {
+    const bool show = NailView_SettingOn == 0;
+    previousButton->setVisible(show);
+    nextButton->setVisible(show);
+}
+
+void NailView::fun_Hide_Settings() {
+    if (eng::Node* settings = getChildByTag(SettingButtons::kTag)) settings->setVisible(false);
+    park(nextMenu);
+    park(previousMenu);
+}
+
+void NailView::fun_Show_Settings() {
+    if (eng::Node* settings = getChildByTag(SettingButtons::kTag)) settings->setVisible(true);
+    place(previousMenu, kPreviousAt);
+    place(nextMenu, kNextAt);
+}
+
+// The press: a half turn while flattening, then back to full size with three hops.
+static eng::FiniteTimeAction* pressSpin(float turn) {
+    const float s = ZorDesign::meanScale();
+    return ZorSequence::applySequence(
+        ZorSpawn::applySpawn(eng::RotateBy::create(0.3f, turn),
+                             ZorScaleTo::applyScale(0.3f, ZorDesign::scaleX(), 0.05f * ZorDesign::scaleY()), nullptr),
+        ZorSpawn::applySpawn(ZorEaseBackOut::applyAction(ZorScaleTo::applyScale(0.2f, s)),
+                             eng::JumpBy::create(0.2f, {0, 0}, 10, 3), eng::RotateBy::create(0.2f, turn), nullptr),
+        eng::RotateTo::create(0, 0), nullptr);
+}
+
+void NailView::fun_NextAction(eng::Object*) {
+    ZorSound::playEffect("Button.m4a");
+    unscheduleAllSelectors();
+    nextButton->runAction(pressSpin(180));
+    ZorTimer::ZorScheduleOnce(this, schedule_selector(NailView::fun_gotoNextView), 0.5f);
+}
+
+void NailView::fun_PreviousAction(eng::Object*) {
+    ZorSound::playEffect("Button.m4a");
+    unscheduleAllSelectors();
+    previousButton->runAction(pressSpin(-180));
+    ZorTimer::ZorScheduleOnce(this, schedule_selector(NailView::fun_gotoPrevView), 0.5f);
+}
+
+void NailView::fun_gotoNextView(float) { ZorNavigation::presentView(NailPolish::scene(), 14, 0.2f); }
+
+void NailView::fun_gotoPrevView(float) { ZorNavigation::presentView(FrontHandView::scene(), 14, 0.2f); }
+
+void NailView::keyBackClicked() { eng::Director::getInstance()->replaceScene(HelloWorld::scene()); }
+
+void NailView::fun_TouchEnable(float) { setTouchEnabled(true); }
+
+// ---- Resets ----------------------------------------------------------------
+
+void NailView::fun_resetInjection() {
+    hints[2]->stopAllActions();
+    hints[2]->setScaleX(axesX());
+    hints[2]->setScaleY(0);
+
+    sendInjectionHome();
+    setAxesScale(injectionLiquid);
+    if (thirdPanelUp == 0) buttonBack(injectionButton, {118, 116}, 0.3f);
+}
+
+// Every part of the syringe slides into its slot in the tray, then is put away.
+void NailView::sendInjectionHome() {
+    struct SlotRow {
+        eng::Sprite* part;
+        DesignPoint slot;
+    };
+    const SlotRow parts[] = {
+        {injectionBarrel, {118, 116}},     {injectionNeedleArea, {118, 26}}, {injectionLiquid, {118, 64}},
+        {injectionPlungerHead, {118, 67}}, {injectionPlunger, {118, 82}},    {injectionPushArea, {118, 186}},
+    };
+    for (const SlotRow& row : parts) returnTool(row.part, row.slot, 0.3f);
+}
+
+void NailView::fun_reset_ForkRemover() {
+    dish->stopAllActions();
+    dish->setPositionY(1500 * axesY());
+
+    hints[10]->stopAllActions();
+    hints[10]->setScaleX(axesX());
+    hints[10]->setScaleY(0);
+
+    // Until a thorn has been under the remover there is none to put back.
+    if (heldThorn >= 0 && heldThorn < kThorns) {
+        thorns[heldThorn]->stopAllActions();
+        setAxesScale(thorns[heldThorn]);
+        restartThornWiggle(heldThorn);
+    }
+    forkRemover->stopAllActions();
+    moveAndPark(forkRemover, {113, 112}, 0.2f);
+    forkRemoverArea->stopAllActions();
+    moveAndPark(forkRemoverArea, {113, 112}, 0.2f);
+    buttonBack(forkRemoverButton, {113, 112}, 0.2f);
+}
