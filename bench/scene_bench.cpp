@@ -9,9 +9,15 @@
 #include <functional>
 #include <string>
 
+#include "BackHandView.h"
 #include "ChooseCharacterScreen.h"
+#include "Design.h"
+#include "FrontHandView.h"
 #include "HelloWorld.h"
+#include "NailPolish.h"
+#include "NailView.h"
 #include "Harness.h"
+#include "eng/AssetPaths.h"
 #include "eng/Director.h"
 #include "eng/Renderer.h"
 
@@ -61,9 +67,17 @@ int main(int argc, char** argv) {
     const SceneCase scenes[] = {
         {"HelloWorld", [] { return HelloWorld::scene(); }},
         {"ChooseCharacterScreen", [] { return ChooseCharacterScreen::scene(); }},
+        {"BackHandView", [] { return BackHandView::scene(); }},
+        {"FrontHandView", [] { return FrontHandView::scene(); }},
+        {"NailView", [] { return NailView::scene(); }},
+        {"NailPolish", [] { return NailPolish::scene(); }},
+        {"Design", [] { return Design::scene(); }},
     };
     for (const SceneCase& c : scenes) measure(c, frames);
 
+    if (eng::missingAssetCount() > 0)
+        std::printf("warning: %d asset file(s) could not be opened; the times are of an incomplete picture\n",
+                    eng::missingAssetCount());
     struct rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("peak memory: %.1f MiB\n", usage.ru_maxrss / 1024.0);
