@@ -6,6 +6,8 @@ cd "$(dirname "$0")"
 jobs=$(nproc)
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DHC_SANITIZE=ON -DHC_BENCH=OFF >/dev/null
 cmake --build build-test -j"$jobs"
-export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+# Headless: offscreen video, silent audio, and no shader cache on disk (its
+# writer thread also upsets the leak checker at exit).
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy MESA_SHADER_CACHE_DISABLE=true
 cd build-test
 ctest --output-on-failure -j"$jobs" "$@"

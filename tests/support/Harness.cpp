@@ -82,6 +82,7 @@ bool Harness::boot() {
     if (booted_) return true;
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     eng::seedRandom(seed_);
     if (date_) eng::setFixedDate(date_);
     std::string writable = std::string(HC_TEST_BINARY_DIR_HARNESS) + "/test-writable/";
