@@ -1,10 +1,12 @@
 #include "Harness.h"
 
 #include <cxxabi.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <typeinfo>
 
 #include "entry_points.h"
@@ -85,7 +87,9 @@ bool Harness::boot() {
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     eng::seedRandom(seed_);
     if (date_) eng::setFixedDate(date_);
-    std::string writable = std::string(HC_TEST_BINARY_DIR_HARNESS) + "/test-writable/";
+    // One folder per process: test programs run side by side and each saves its own picture.
+    std::string writable =
+        std::string(HC_TEST_BINARY_DIR_HARNESS) + "/test-writable/" + std::to_string(getpid()) + "/";
     eng::setWritableFolder(writable);
     if (!eng::GLView::create("Hand Clinic (test)", int(kDesignW), int(kDesignH), true, false)) {
         eng::log("Harness: no GL view could be created");

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -61,7 +62,7 @@ FirstLaunch g_firstLaunch;
 class LaunchEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
-        eng::setWritableFolder(std::string(HC_TEST_BINARY_DIR) + "/test-writable/");
+        eng::setWritableFolder(std::string(HC_TEST_BINARY_DIR) + "/test-writable/" + std::to_string(getpid()) + "/");
         eng::AudioRecord::instance().clear();
         ASSERT_NE(eng::GLView::create("t", 768, 1024, true, false), nullptr);
         eng::AudioEngine::instance().open();
