@@ -240,6 +240,9 @@ private:
     void drillAway(int germ);
     void dragGerm();
     void tearGerm(eng::Sprite* germ);
+    // The germ drops into the dish, which then slides off to the right with it.
+    void dropGermInDish(eng::Sprite* germ);
+    void slideDishAway();
     void dragSpray();
     void healScrape(int scrape);
     void dragCutter();

@@ -318,15 +318,24 @@ void NailView::dragGerm() {
     currentTool = NailToolNone;
     germHeld = 0;
     germTorn = 0;
+    dropGermInDish(germ);
+    fun_Shift2_panel();
+}
+
+void NailView::dropGermInDish(eng::Sprite* germ) {
     const eng::Vec2 dishAt = dish->getPosition();
     germ->stopAllActions();
     germ->runAction(ZorSequence::applySequence(eng::MoveTo::create(0.1f, dishAt),
                                                eng::MoveTo::create(0.1f, {1000 * axesX(), dishAt.y}),
                                                eng::Place::create(ZorDesign::toPoints(kParked)), nullptr));
+    slideDishAway();
+}
+
+void NailView::slideDishAway() {
+    const eng::Vec2 dishAt = dish->getPosition();
     dish->stopAllActions();
     dish->runAction(ZorSequence::applySequence(ZorDelayTime::applyDelayTime(0.1f),
                                                eng::MoveTo::create(0.1f, {1000 * axesX(), dishAt.y}), nullptr));
-    fun_Shift2_panel();
 }
 
 void NailView::tearGerm(eng::Sprite* germ) {

@@ -633,7 +633,6 @@ void NailView::releaseDrill() {
 
 void NailView::releaseGerm() {
     eng::Sprite* germ = pullGerms[heldGerm];
-    const eng::Vec2 dishAt = dish->getPosition();
     if (germDone[heldGerm] == 0) {
         germ->stopAllActions();
         const float s = meanScale();
@@ -641,17 +640,9 @@ void NailView::releaseGerm() {
                                                    ZorScaleTo::applyScale(0.1f, 0.5f * s),
                                                    ZorScaleTo::applyScale(0.1f, s), nullptr));
         restartGermIdle(heldGerm);
-        dish->stopAllActions();
-        dish->runAction(ZorSequence::applySequence(ZorDelayTime::applyDelayTime(0.1f),
-                                                   eng::MoveTo::create(0.1f, {1000 * axesX(), dishAt.y}), nullptr));
+        slideDishAway();
     } else if (germTorn) {
-        germ->stopAllActions();
-        germ->runAction(ZorSequence::applySequence(eng::MoveTo::create(0.1f, dishAt),
-                                                   eng::MoveTo::create(0.1f, {1000 * axesX(), dishAt.y}),
-                                                   eng::Place::create(ZorDesign::toPoints(kParked)), nullptr));
-        dish->stopAllActions();
-        dish->runAction(ZorSequence::applySequence(ZorDelayTime::applyDelayTime(0.1f),
-                                                   eng::MoveTo::create(0.1f, {1000 * axesX(), dishAt.y}), nullptr));
+        dropGermInDish(germ);
         fun_Shift2_panel();
     }
     currentTool = NailToolNone;

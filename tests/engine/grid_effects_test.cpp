@@ -22,7 +22,6 @@ using namespace eng;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
 constexpr float kDuration = 0.5f;  // 30 frames
 const Vec2 kMiddle(384, 512);
 
@@ -48,44 +47,10 @@ std::vector<uint8_t> halvesPixels() {
     return px;
 }
 
-struct Picture {
-    std::vector<uint8_t> pixels;  // 768 x 1024, bottom-up
-    int differingPixels(const Picture& other) const {
-        int n = 0;
-        for (size_t k = 0; k + 3 < pixels.size(); k += 4) {
-            bool same = true;
-            for (size_t c = 0; c < 3; ++c) same = same && std::abs(int(pixels[k + c]) - int(other.pixels[k + c])) <= 1;
-            n += !same;
-        }
-        return n;
-    }
-    Color4B at(int x, int y) const { return rendertest::pixelAt(pixels, 768, x, y); }
-};
+using Picture = rendertest::WindowPicture;
 
-class GridEffectTest : public rendertest::RenderFixture {
+class GridEffectTest : public rendertest::WindowFrameFixture {
 protected:
-    void SetUp() override {
-        RenderFixture::SetUp();
-        director()->setOpenGLView(GLView::instance());
-        director()->setDrawingEnabled(false);
-    }
-    void TearDown() override {
-        Director::destroyInstance();
-        RenderFixture::TearDown();
-    }
-
-    static Director* director() { return Director::getInstance(); }
-    static void frames(int n) {
-        for (int i = 0; i < n; ++i) director()->mainLoop(kFrame);
-    }
-    static Picture draw() {
-        Renderer& renderer = Renderer::instance();
-        renderer.beginFrame();
-        director()->getRunningScene()->visit(renderer, AffineTransform::identity());
-        Picture picture{renderer.readPixels(0, 0, 768, 1024)};
-        renderer.endFrame();
-        return picture;
-    }
     // A running scene with one 256 x 256 sprite in the middle of the window.
     static Sprite* showSprite(const std::vector<uint8_t>& pixels) {
         Scene* scene = Scene::create();
@@ -144,15 +109,15 @@ TEST_F(GridEffectTest, EachEffectDrawsThroughItsGridAndTheSpriteDrawsAsBeforeOnc
         sprite->runAction(c.make());
         ASSERT_NE(sprite->getGrid(), nullptr) << "the effect draws through a grid";
         if (!c.posedAtOnce) {
-            EXPECT_EQ(draw().differingPixels(before), 0) << "a flat grid gives the picture back as it was";
+            EXPECT_EQ(draw().differingPixels(before, 1), 0) << "a flat grid gives the picture back as it was";
         }
         frames(13);  // run between frames, the effect steps from the second one on: 0.4 of the way
-        EXPECT_GT(draw().differingPixels(before), 1000) << "the effect shows while it runs";
+        EXPECT_GT(draw().differingPixels(before, 1), 1000) << "the effect shows while it runs";
 
         frames(18);
         EXPECT_EQ(sprite->numberOfRunningActions(), 0u);
         EXPECT_EQ(sprite->getGrid(), nullptr) << "the grid goes when the effect ends";
-        EXPECT_EQ(draw().differingPixels(before), 0) << "drawn as before the effect";
+        EXPECT_EQ(draw().differingPixels(before, 1), 0) << "drawn as before the effect";
         Director::destroyInstance();
         SetUp();
     }
@@ -168,10 +133,10 @@ TEST_F(GridEffectTest, StoppingAnEffectHalfWayTakesItsGridOff) {
         const Picture before = draw();
         sprite->runAction(make());
         frames(11);
-        ASSERT_GT(draw().differingPixels(before), 1000);
+        ASSERT_GT(draw().differingPixels(before, 1), 1000);
         sprite->stopAllActions();
         EXPECT_EQ(sprite->getGrid(), nullptr);
-        EXPECT_EQ(draw().differingPixels(before), 0);
+        EXPECT_EQ(draw().differingPixels(before, 1), 0);
         Director::destroyInstance();
         SetUp();
     }

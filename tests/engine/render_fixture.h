@@ -15,9 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "eng/Director.h"
 #include "eng/GLView.h"
 #include "eng/Log.h"
 #include "eng/Renderer.h"
+#include "eng/Scene.h"
 #include "eng/Texture.h"
 
 namespace rendertest {
@@ -197,6 +199,50 @@ protected:
 
     std::filesystem::path dir_;
     std::vector<std::string> logLines_;
+};
+
+// A 768 x 1024 picture of the window, bottom-up RGBA.
+struct WindowPicture {
+    std::vector<uint8_t> pixels;
+    // Pixels whose colour differs by more than tolerance in some channel.
+    int differingPixels(const WindowPicture& other, int tolerance) const {
+        int n = 0;
+        for (size_t k = 0; k + 3 < pixels.size(); k += 4) {
+            bool same = true;
+            for (size_t c = 0; c < 3; ++c)
+                same = same && std::abs(int(pixels[k + c]) - int(other.pixels[k + c])) <= tolerance;
+            n += !same;
+        }
+        return n;
+    }
+    eng::Color4B at(int x, int y) const { return pixelAt(pixels, 768, x, y); }
+};
+
+// The director running on the window, frames stepped and drawn by hand.
+class WindowFrameFixture : public RenderFixture {
+protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        director()->setOpenGLView(eng::GLView::instance());
+        director()->setDrawingEnabled(false);
+    }
+    void TearDown() override {
+        eng::Director::destroyInstance();
+        RenderFixture::TearDown();
+    }
+
+    static eng::Director* director() { return eng::Director::getInstance(); }
+    static void frames(int n) {
+        for (int i = 0; i < n; ++i) director()->mainLoop(1.0f / 60);
+    }
+    static WindowPicture draw() {
+        eng::Renderer& renderer = eng::Renderer::instance();
+        renderer.beginFrame();
+        director()->getRunningScene()->visit(renderer, eng::AffineTransform::identity());
+        WindowPicture picture{renderer.readPixels(0, 0, 768, 1024)};
+        renderer.endFrame();
+        return picture;
+    }
 };
 
 }  // namespace rendertest

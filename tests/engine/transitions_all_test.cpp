@@ -26,7 +26,6 @@ namespace {
 const Color4B kRed(255, 0, 0, 255);
 const Color4B kBlue(0, 0, 255, 255);
 const Color4B kGreen(0, 255, 0, 255);
-constexpr float kFrame = 1.0f / 60;
 
 using Build = Scene* (*)(float duration, Scene* incoming);
 
@@ -119,44 +118,14 @@ private:
     bool* freed_ = nullptr;
 };
 
-struct Picture {
-    std::vector<uint8_t> pixels;  // 768 x 1024 RGBA, bottom-up
-    int differingPixels(const Picture& other) const {
-        int n = 0;
-        for (size_t k = 0; k + 3 < pixels.size(); k += 4) {
-            bool same = true;
-            for (size_t c = 0; c < 3; ++c) same = same && std::abs(int(pixels[k + c]) - int(other.pixels[k + c])) <= 2;
-            n += !same;
-        }
-        return n;
-    }
-};
+using Picture = rendertest::WindowPicture;
 
-class AllTransitionsTest : public rendertest::RenderFixture {
+class AllTransitionsTest : public rendertest::WindowFrameFixture {
 protected:
     void SetUp() override {
-        RenderFixture::SetUp();
-        director()->setOpenGLView(GLView::instance());
-        director()->setDrawingEnabled(false);  // frames are drawn by hand and read back
+        WindowFrameFixture::SetUp();
         while (glGetError() != GL_NO_ERROR) {
         }
-    }
-    void TearDown() override {
-        Director::destroyInstance();
-        RenderFixture::TearDown();
-    }
-
-    static Director* director() { return Director::getInstance(); }
-    static void frames(int n) {
-        for (int i = 0; i < n; ++i) director()->mainLoop(kFrame);
-    }
-    static Picture draw() {
-        Renderer& renderer = Renderer::instance();
-        renderer.beginFrame();
-        director()->getRunningScene()->visit(renderer, AffineTransform::identity());
-        Picture picture{renderer.readPixels(0, 0, 768, 1024)};
-        renderer.endFrame();
-        return picture;
     }
     // Starts `next` through the transition of `kind` from a running `old`.
     static void startTransition(const Kind& kind, float duration, Scene* old, Scene* next) {
@@ -214,10 +183,10 @@ TEST_F(AllTransitionsTest, EachKindHandsOverOnTimeFreesTheOldSceneAndShowsItsOwn
                 renderer.endFrame();
                 return picture;
             }();
-            EXPECT_EQ(end.differingPixels(plain), 0) << "the new scene draws in its own pose afterwards";
-            EXPECT_GT(middle.differingPixels(start), 768 * 1024 / 20) << "the middle differs from the start";
-            EXPECT_GT(middle.differingPixels(end), 768 * 1024 / 20) << "the middle differs from the end";
-            EXPECT_GT(start.differingPixels(end), 768 * 1024 / 2) << "the start still shows the old scene";
+            EXPECT_EQ(end.differingPixels(plain, 2), 0) << "the new scene draws in its own pose afterwards";
+            EXPECT_GT(middle.differingPixels(start, 2), 768 * 1024 / 20) << "the middle differs from the start";
+            EXPECT_GT(middle.differingPixels(end, 2), 768 * 1024 / 20) << "the middle differs from the end";
+            EXPECT_GT(start.differingPixels(end, 2), 768 * 1024 / 2) << "the start still shows the old scene";
         }
         Director::destroyInstance();
         AutoreleasePool::instance().drain();
