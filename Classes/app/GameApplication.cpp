@@ -21,7 +21,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     if (view)
         view->setDesignResolution(kDesignWidth, kDesignHeight);
     else
-        eng::log("GameApplication: no view to draw in");
+        eng::logError("GameApplication: no view to draw in");
     director->runWithScene(HelloWorld::scene());
     ZorSound::playMusic("BG.m4a", true);
     return true;

@@ -100,19 +100,19 @@ eng::Director* director() { return eng::Director::getInstance(); }
 
 void ZorNavigation::presentView(eng::Scene* scene, int kind, float duration) {
     if (!isKnownKind(kind)) {
-        eng::log("Transition kind %d does not exist; the scene is not shown", kind);
+        eng::logWarning("Transition kind %d does not exist; the scene is not shown", kind);
         // Its build-time actions and timers would keep it alive.
         if (scene && !scene->isRunning()) scene->cleanup();
         return;
     }
     if (!scene) {
-        eng::log("presentView: no scene to show");
+        eng::logWarning("presentView: no scene to show");
         return;
     }
     const TransitionKind& entry = kTransitions[kind];
     eng::Scene* transition = entry.build ? entry.build(duration, scene) : nullptr;
     if (!transition) {
-        eng::log("Transition kind %d is not available; showing the scene at once", kind);
+        eng::logWarning("Transition kind %d is not available; showing the scene at once", kind);
         director()->replaceScene(scene);
         return;
     }

@@ -6,7 +6,7 @@ namespace {
 
 bool hasNode(const eng::Node* node, const char* what) {
     if (node) return true;
-    eng::log("ZorTimer::%s: no node", what);
+    eng::logWarning("ZorTimer::%s: no node", what);
     return false;
 }
 

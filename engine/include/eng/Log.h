@@ -1,5 +1,7 @@
 // The engine's log and its never-aborting assertion.
-// Lines go to stderr and to an optional sink (tests read them back).
+// Every line goes to an optional sink (tests read them back); stderr shows the
+// lines at or above its level: debug lines only when asked for
+// (setStderrLevel, or HANDCLINIC_VERBOSE=1 in the environment).
 #pragma once
 
 #include <functional>
@@ -9,14 +11,24 @@ namespace eng {
 
 constexpr size_t kMaxLogLine = 16 * 1024;  // longer lines are truncated
 
-void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+enum class LogLevel { Debug, Info, Warning, Error };
 
-// Called by ENG_ASSERT: logs "Assert failed: <msg> (<where>)" and carries on.
+// The game's own trace lines (touch points, draws, steps): debug level.
+void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void logInfo(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void logWarning(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void logError(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Called by ENG_ASSERT: logs the error "Assert failed: <msg> (<where>)" and carries on.
 void assertionFailed(const char* where, const char* message);
 
 using LogSink = std::function<void(const std::string& line)>;
-void setLogSink(LogSink sink);     // nullptr removes it
+void setLogSink(LogSink sink);     // nullptr removes it; the sink gets every level
 void setLogToStderr(bool enabled);  // on by default
+// Lowest level stderr shows: Info, or Debug when HANDCLINIC_VERBOSE is set to
+// anything but "0".
+void setStderrLevel(LogLevel level);
+LogLevel stderrLevel();
 
 // Counters tests reset and read.
 int assertionCount();

@@ -42,12 +42,12 @@ AudioEngine::AudioEngine() : voices_(kFirstChannelCount) {}
 bool AudioEngine::open() {
     if (deviceOpen_) return true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log("Audio: no audio system (%s); sounds stay silent", SDL_GetError());
+        logWarning("Audio: no audio system (%s); sounds stay silent", SDL_GetError());
         return false;
     }
     // No format changes allowed: SDL converts, so decoded PCM fits every device.
     if (Mix_OpenAudioDevice(PcmSound::kRate, AUDIO_S16SYS, PcmSound::kChannels, kMixChunkFrames, nullptr, 0) != 0) {
-        log("Audio: cannot open the audio device (%s); sounds stay silent", Mix_GetError());
+        logWarning("Audio: cannot open the audio device (%s); sounds stay silent", Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -106,7 +106,7 @@ AudioEngine::EffectSound* AudioEngine::loadEffect(const std::string& file) {
         // The chunk points into our PCM; freeing it leaves the samples to us.
         auto* bytes = reinterpret_cast<Uint8*>(sound.pcm->samples.data());
         sound.chunk = Mix_QuickLoad_RAW(bytes, Uint32(sound.pcm->samples.size() * sizeof(int16_t)));
-        if (!sound.chunk) log("Audio: cannot hand '%s' to the mixer (%s)", file.c_str(), Mix_GetError());
+        if (!sound.chunk) logWarning("Audio: cannot hand '%s' to the mixer (%s)", file.c_str(), Mix_GetError());
     }
     return &sound;
 }
@@ -182,7 +182,7 @@ unsigned AudioEngine::playEffect(const std::string& file, bool loop) {
     }
     Mix_Volume(channel, mixerVolume(effectsVolume_));
     if (Mix_PlayChannel(channel, sound->chunk, loop ? -1 : 0) < 0) {
-        log("Audio: cannot play '%s' (%s)", file.c_str(), Mix_GetError());
+        logWarning("Audio: cannot play '%s' (%s)", file.c_str(), Mix_GetError());
         return id;
     }
     voices_[size_t(channel)] = Voice{id, file};

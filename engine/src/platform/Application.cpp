@@ -22,7 +22,7 @@ Application* Application::sharedApplication() { return g_application; }
 int Application::run() {
     ++launches_;
     if (applicationDidFinishLaunching()) return 0;
-    log("Application: the launch step failed");
+    logError("Application: the launch step failed");
     return 1;
 }
 

@@ -43,7 +43,7 @@ std::string resolveAssetPath(const std::string& name) {
 }
 
 void noteMissingAsset(const std::string& name, const char* why) {
-    log("Cannot load '%s': %s", name.c_str(), why ? why : "unknown error");
+    logWarning("Cannot load '%s': %s", name.c_str(), why ? why : "unknown error");
     missingList().push_back(name);
 }
 

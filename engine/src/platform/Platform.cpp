@@ -40,7 +40,7 @@ std::string defaultWritableFolder() {
 void makeFolder(const std::string& dir) {
     std::error_code error;
     std::filesystem::create_directories(dir, error);
-    if (error) log("Cannot create the folder '%s': %s", dir.c_str(), error.message().c_str());
+    if (error) logWarning("Cannot create the folder '%s': %s", dir.c_str(), error.message().c_str());
 }
 
 // The language code at the start of a locale name such as "pt_BR.UTF-8@euro".
@@ -102,7 +102,7 @@ std::tm nowLocalTime() {
 void setFixedDate(int yyyymmdd) {
     const int year = yyyymmdd / 10000, month = yyyymmdd / 100 % 100, day = yyyymmdd % 100;
     if (!isRealDate(year, month, day)) {
-        log("Platform: %d is not a date; the clock is left as it was", yyyymmdd);
+        logWarning("Platform: %d is not a date; the clock is left as it was", yyyymmdd);
         return;
     }
     std::tm date{};
