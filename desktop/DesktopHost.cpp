@@ -1,10 +1,12 @@
 #include "DesktopHost.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
+#include "AssetPack.h"
 #include "entry_points.h"
 #include "eng/Application.h"
 #include "eng/AssetPaths.h"
@@ -26,8 +28,7 @@ constexpr int kWindowFrameMargin = 48;  // room for the title bar and borders
 constexpr double kMaxFrameSeconds = 0.1;
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kMouseTouchId = 0;
-
-const char kUsage[] = "usage: handclinic [--assets DIR] [--frames N] [--screenshot FILE.png]\n";
+constexpr float kBarColor[3] = {0.17f, 0.19f, 0.23f};  // a quiet slate round the picture
 
 // The design size scaled down, aspect kept, to fit the display's usable area.
 void windowSizeForDisplay(int* width, int* height) {
@@ -43,45 +44,37 @@ void windowSizeForDisplay(int* width, int* height) {
 
 eng::Director* director() { return eng::Director::getInstance(); }
 
+std::string programFolder() {
+    char* base = SDL_GetBasePath();
+    std::string dir = base ? base : ".";
+    SDL_free(base);
+    return dir;
+}
+
 }  // namespace
 
-bool DesktopHost::parseArguments(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        const char* arg = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (std::strcmp(arg, "--assets") == 0 && hasValue) {
-            options_.assetDir = argv[++i];
-        } else if (std::strcmp(arg, "--frames") == 0 && hasValue) {
-            char* end = nullptr;
-            options_.frames = std::strtol(argv[++i], &end, 10);
-            if (*end != '\0' || options_.frames < 0) {
-                std::fputs(kUsage, stderr);
-                return false;
-            }
-        } else if (std::strcmp(arg, "--screenshot") == 0 && hasValue) {
-            options_.screenshot = argv[++i];
-        } else {
-            std::fprintf(stderr, "handclinic: unknown or incomplete option '%s'\n%s", arg, kUsage);
-            return false;
-        }
+bool DesktopHost::useAssetPack() {
+    const PackSearch search = findAssetPack(options_.assetDir, std::getenv("HANDCLINIC_ASSETS"), programDir_);
+    if (search.dir.empty()) {
+        eng::logError("%s", noPackMessage(search).c_str());
+        return false;
     }
+    eng::setAssetRoot(search.dir);
     return true;
 }
 
 bool DesktopHost::start() {
-    if (!options_.assetDir.empty())
-        eng::setAssetRoot(options_.assetDir);
-    else if (const char* env = std::getenv("HANDCLINIC_ASSETS"); env && *env)
-        eng::setAssetRoot(env);
-
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        eng::log("Cannot start SDL: %s", SDL_GetError());
+        eng::logError("Cannot start SDL: %s", SDL_GetError());
         return false;
     }
     int width = 0, height = 0;
     windowSizeForDisplay(&width, &height);
     eng::GLView* view = eng::GLView::create("Hand Clinic", width, height, false, true);
     if (!view) return false;
+    view->setBarColor(kBarColor[0], kBarColor[1], kBarColor[2]);
+    setWindowIcon();
+    if (options_.fullscreen) toggleFullscreen();
     eng::AudioEngine::instance().open();
 
     JNI_OnLoad(nullptr, nullptr);
@@ -91,11 +84,16 @@ bool DesktopHost::start() {
         drawableW = width;
         drawableH = height;
     }
-    nativeSurfaceCreated(drawableW, drawableH);
+    const PixelBox box = letterbox(drawableW, drawableH);
+    nativeSurfaceCreated(box.w, box.h);
+    fitSurface();
     return director()->getRunningScene() != nullptr;
 }
 
 int DesktopHost::run() {
+    if (options_.verbose) eng::setStderrLevel(eng::LogLevel::Debug);
+    programDir_ = programFolder();
+    if (!useAssetPack()) return 1;
     if (!start()) {
         shutdown();
         return 1;
@@ -134,24 +132,12 @@ void DesktopHost::shutdown() {
 void DesktopHost::handleEvent(const SDL_Event& event) {
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
-            mouseDown_ = true;
-            const SDL_FPoint p = toDrawable(event.button.x, event.button.y);
-            eng::TouchInput::instance().down(kMouseTouchId, eng::Vec2(p.x, p.y));
-        }
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
+            handleMouse(event.type, event.button.x, event.button.y);
         break;
     case SDL_MOUSEMOTION:
-        if (mouseDown_ && event.motion.which != SDL_TOUCH_MOUSEID) {
-            const SDL_FPoint p = toDrawable(event.motion.x, event.motion.y);
-            eng::TouchInput::instance().move(kMouseTouchId, eng::Vec2(p.x, p.y));
-        }
-        break;
-    case SDL_MOUSEBUTTONUP:
-        if (mouseDown_ && event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
-            mouseDown_ = false;
-            const SDL_FPoint p = toDrawable(event.button.x, event.button.y);
-            eng::TouchInput::instance().up(kMouseTouchId, eng::Vec2(p.x, p.y));
-        }
+        if (event.motion.which != SDL_TOUCH_MOUSEID) handleMouse(event.type, event.motion.x, event.motion.y);
         break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -159,9 +145,11 @@ void DesktopHost::handleEvent(const SDL_Event& event) {
         handleFinger(event.tfinger);
         break;
     case SDL_KEYDOWN:
-        if (!event.key.repeat &&
-            (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE || event.key.keysym.scancode == SDL_SCANCODE_AC_BACK))
+        if (event.key.repeat) break;
+        if (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE || event.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
             director()->getKeypadDispatcher()->dispatchBack();
+        else if (event.key.keysym.scancode == SDL_SCANCODE_F11)
+            toggleFullscreen();
         break;
     case SDL_WINDOWEVENT:
         handleWindowEvent(event.window);
@@ -191,7 +179,7 @@ void DesktopHost::handleWindowEvent(const SDL_WindowEvent& event) {
         enterForeground();
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-        if (eng::GLView* view = eng::GLView::instance()) view->syncFrameSizeWithDrawable();
+        fitSurface();
         break;
     case SDL_WINDOWEVENT_CLOSE:
         director()->end();
@@ -201,21 +189,40 @@ void DesktopHost::handleWindowEvent(const SDL_WindowEvent& event) {
     }
 }
 
+// Presses start only on the picture; a touch that is down follows the finger
+// to the picture's edge, so it always ends.
+void DesktopHost::handleMouse(Uint32 type, int x, int y) {
+    const SurfacePoint p = toSurface(float(x), float(y));
+    eng::TouchInput& touches = eng::TouchInput::instance();
+    if (type == SDL_MOUSEBUTTONDOWN) {
+        if (mouseDown_ || !p.inside) return;
+        mouseDown_ = true;
+        touches.down(kMouseTouchId, p.point);
+    } else if (mouseDown_ && type == SDL_MOUSEMOTION) {
+        touches.move(kMouseTouchId, p.point);
+    } else if (mouseDown_ && type == SDL_MOUSEBUTTONUP) {
+        mouseDown_ = false;
+        touches.up(kMouseTouchId, p.point);
+    }
+}
+
 void DesktopHost::handleFinger(const SDL_TouchFingerEvent& event) {
-    int drawableW = 0, drawableH = 0;
-    if (eng::GLView* view = eng::GLView::instance()) SDL_GL_GetDrawableSize(view->window(), &drawableW, &drawableH);
-    const eng::Vec2 p(event.x * float(drawableW), event.y * float(drawableH));
+    eng::GLView* view = eng::GLView::instance();
+    if (!view) return;
+    int windowW = 0, windowH = 0;
+    SDL_GetWindowSize(view->window(), &windowW, &windowH);
+    const SurfacePoint p = toSurface(event.x * float(windowW), event.y * float(windowH));
     eng::TouchInput& touches = eng::TouchInput::instance();
     if (event.type == SDL_FINGERDOWN) {
-        touches.down(touchIdForFinger(event.fingerId), p);
+        if (p.inside && !fingerTouches_.count(event.fingerId)) touches.down(touchIdForFinger(event.fingerId), p.point);
         return;
     }
     auto it = fingerTouches_.find(event.fingerId);
-    if (it == fingerTouches_.end()) return;  // went down before the window saw it
+    if (it == fingerTouches_.end()) return;  // went down off the picture or before the window saw it
     if (event.type == SDL_FINGERMOTION) {
-        touches.move(it->second, p);
+        touches.move(it->second, p.point);
     } else {
-        touches.up(it->second, p);
+        touches.up(it->second, p.point);
         fingerTouches_.erase(it);
     }
 }
@@ -247,21 +254,52 @@ void DesktopHost::enterForeground() {
     if (eng::Application* app = eng::Application::sharedApplication()) app->applicationWillEnterForeground();
 }
 
-SDL_FPoint DesktopHost::toDrawable(int x, int y) const {
+SurfacePoint DesktopHost::toSurface(float x, float y) const {
     eng::GLView* view = eng::GLView::instance();
-    if (!view) return {float(x), float(y)};
+    if (!view) return {};
     int windowW = 0, windowH = 0, drawableW = 0, drawableH = 0;
     SDL_GetWindowSize(view->window(), &windowW, &windowH);
     SDL_GL_GetDrawableSize(view->window(), &drawableW, &drawableH);
-    if (windowW <= 0 || windowH <= 0) return {float(x), float(y)};
-    return {float(x) * float(drawableW) / float(windowW), float(y) * float(drawableH) / float(windowH)};
+    return windowToSurface(eng::Vec2(x, y), eng::Size(float(windowW), float(windowH)),
+                           eng::Size(float(drawableW), float(drawableH)));
+}
+
+void DesktopHost::fitSurface() {
+    eng::GLView* view = eng::GLView::instance();
+    if (!view) return;
+    int drawableW = 0, drawableH = 0;
+    SDL_GL_GetDrawableSize(view->window(), &drawableW, &drawableH);
+    const PixelBox box = letterbox(drawableW, drawableH);
+    if (box.w <= 0 || box.h <= 0) return;  // minimised to nothing: keep the last box
+    view->setFrameSize(float(box.w), float(box.h));
+    view->setFrameOrigin(float(box.x), float(drawableH - box.y - box.h));  // GL counts from the bottom
+}
+
+void DesktopHost::toggleFullscreen() {
+    eng::GLView* view = eng::GLView::instance();
+    if (!view) return;
+    const bool isFullscreen = (SDL_GetWindowFlags(view->window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(view->window(), isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        eng::logWarning("Cannot switch to %s: %s", isFullscreen ? "a window" : "the whole screen", SDL_GetError());
+    fitSurface();
+}
+
+void DesktopHost::setWindowIcon() const {
+    const std::string file = findWindowIcon(programDir_);
+    SDL_Surface* icon = file.empty() ? nullptr : IMG_Load(file.c_str());
+    if (!icon) {
+        eng::logWarning("No window icon beside the program in '%s'", programDir_.c_str());
+        return;
+    }
+    SDL_SetWindowIcon(eng::GLView::instance()->window(), icon);
+    SDL_FreeSurface(icon);
 }
 
 void DesktopHost::saveScreenshot() const {
     eng::Scene* scene = director()->getRunningScene();
     eng::GLView* view = eng::GLView::instance();
     if (!scene || !view) {
-        eng::log("No frame to save as '%s'", options_.screenshot.c_str());
+        eng::logWarning("No frame to save as '%s'", options_.screenshot.c_str());
         return;
     }
     const eng::Size design = view->designSize();
@@ -272,7 +310,7 @@ void DesktopHost::saveScreenshot() const {
     target->end();
     eng::Image* image = target->newImage();
     if (image && image->saveToFile(options_.screenshot, false))
-        eng::log("Saved the last frame as '%s'", options_.screenshot.c_str());
+        eng::logInfo("Saved the last frame as '%s'", options_.screenshot.c_str());
     if (image) image->release();
     eng::AutoreleasePool::instance().drain();
 }

@@ -1,7 +1,16 @@
 #include "DesktopHost.h"
+#include "HostOptions.h"
 
 int main(int argc, char** argv) {
-    DesktopHost host;
-    if (!host.parseArguments(argc, argv)) return 2;
+    HostOptions options;
+    switch (parseHostOptions(argc, argv, options)) {
+    case ParseOutcome::Done:
+        return 0;
+    case ParseOutcome::Error:
+        return 2;
+    case ParseOutcome::Run:
+        break;
+    }
+    DesktopHost host(options);
     return host.run();
 }

@@ -40,12 +40,15 @@ int lastNumber(const Job& job) { return job.numbers.empty() ? 1 : job.numbers.ba
 int firstNumber(const Job& job) { return job.numbers.empty() ? 1 : job.numbers.front(); }
 
 std::string makePicture(const PictureRecipe& recipe, const Job& job, const std::string& path) {
-    int w = job.row->width, h = job.row->height;
+    return drawPng(job.row->width, job.row->height, [&](Canvas& canvas) { recipe.draw(canvas, job); }, path);
+}
+
+std::string drawPng(int w, int h, const std::function<void(Canvas&)>& draw, const std::string& path) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(surface);
     {
         Canvas canvas(cr, w, h);
-        recipe.draw(canvas, job);
+        draw(canvas);
     }
     cairo_status_t drawn = cairo_status(cr);
     cairo_destroy(cr);

@@ -1,6 +1,7 @@
 // Picture recipes: each draws one PNG of the manifest's size with cairo.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ const PictureRecipe* findPictureRecipe(const std::string& name);
 
 // Draws the job's picture and writes it as a PNG at `path`; returns "" or the error.
 std::string makePicture(const PictureRecipe& recipe, const Job& job, const std::string& path);
+// Draws a w x h picture with `draw` and writes it as a PNG at `path`; returns "" or the error.
+std::string drawPng(int w, int h, const std::function<void(Canvas&)>& draw, const std::string& path);
 
 // The value put in for the last (or first) %d of the name, 1 when there is none.
 int lastNumber(const Job& job);

@@ -1,6 +1,7 @@
 // assetgen: makes the game's asset pack (pictures, sounds, particle files) from the manifest.
 //
 //   assetgen --manifest assets/manifest --out build/assets [--jobs N] [--check]
+//   assetgen --icon SIZE --out FILE.png      (the program's icon for the desktop)
 //
 // Only files whose recipe changed (or that are missing) are made again; a bad manifest row
 // stops the run before anything is written.
@@ -17,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "AppIcon.h"
 #include "Manifest.h"
 #include "OutputFile.h"
 #include "Recipes.h"
@@ -30,6 +32,7 @@ struct Options {
     std::string manifest, out;
     unsigned jobs = 0;
     bool checkOnly = false;
+    int iconSize = 0;
 };
 
 bool parseOptions(int argc, char** argv, Options& o) {
@@ -40,8 +43,10 @@ bool parseOptions(int argc, char** argv, Options& o) {
         else if (a == "--out" && hasValue) o.out = argv[++i];
         else if (a == "--jobs" && hasValue) o.jobs = unsigned(std::max(1, std::atoi(argv[++i])));
         else if (a == "--check") o.checkOnly = true;
+        else if (a == "--icon" && hasValue) o.iconSize = std::atoi(argv[++i]);
         else return false;
     }
+    if (o.iconSize) return !o.out.empty();
     return !o.manifest.empty() && (o.checkOnly || !o.out.empty());
 }
 
@@ -117,8 +122,15 @@ int main(int argc, char** argv) {
     auto started = std::chrono::steady_clock::now();
     Options options;
     if (!parseOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: assetgen --manifest FILE --out DIR [--jobs N] | --manifest FILE --check\n");
+        std::fprintf(stderr,
+                     "usage: assetgen --manifest FILE --out DIR [--jobs N] | --manifest FILE --check"
+                     " | --icon SIZE --out FILE.png\n");
         return 2;
+    }
+    if (options.iconSize) {
+        const std::string why = makeAppIcon(options.iconSize, options.out);
+        if (!why.empty()) std::fprintf(stderr, "assetgen: %s: %s\n", options.out.c_str(), why.c_str());
+        return why.empty() ? 0 : 1;
     }
     Manifest manifest;
     std::string error;

@@ -1,6 +1,7 @@
 #include "eng/GLView.h"
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 
 #include "eng/Log.h"
 #include "eng/Renderer.h"
@@ -28,11 +29,11 @@ GLView* GLView::instance() { return g_view; }
 
 GLView* GLView::create(const char* title, int widthPx, int heightPx, bool hidden, bool resizable) {
     if (g_view) {
-        log("GLView: a view already exists; keeping it");
+        logWarning("GLView: a view already exists; keeping it");
         return g_view;
     }
     if (widthPx <= 0 || heightPx <= 0) {
-        log("GLView: cannot open a %dx%d window", widthPx, heightPx);
+        logError("GLView: cannot open a %dx%d window", widthPx, heightPx);
         return nullptr;
     }
     auto* view = new GLView();
@@ -52,34 +53,35 @@ void GLView::destroy() {
 bool GLView::open(const char* title, int widthPx, int heightPx, bool hidden, bool resizable) {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            log("GLView: cannot start SDL video: %s", SDL_GetError());
+            logError("GLView: cannot start SDL video: %s", SDL_GetError());
             return false;
         }
         startedVideo_ = true;
     }
     setContextAttributes();
-    Uint32 flags = SDL_WINDOW_OPENGL;  // no high-DPI: touches and pixels share one scale
+    // High-DPI: the drawable may have more pixels than the window has points.
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     if (resizable) flags |= SDL_WINDOW_RESIZABLE;
     window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, widthPx, heightPx, flags);
     if (!window_) {
-        log("GLView: cannot open a window: %s", SDL_GetError());
+        logError("GLView: cannot open a window: %s", SDL_GetError());
         return false;
     }
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
-        log("GLView: cannot create an OpenGL 3.3 core context: %s", SDL_GetError());
+        logError("GLView: cannot create an OpenGL 3.3 core context: %s", SDL_GetError());
         return false;
     }
     if (SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_)) != 0) {
-        log("GLView: cannot make the OpenGL context current: %s", SDL_GetError());
+        logError("GLView: cannot make the OpenGL context current: %s", SDL_GetError());
         return false;
     }
     syncFrameSizeWithDrawable();
     if (frameSize_.width <= 0 || frameSize_.height <= 0) setFrameSize(float(widthPx), float(heightPx));
     designSize_ = frameSize_;
     if (!Renderer::instance().init()) {
-        log("GLView: the renderer could not start");
+        logError("GLView: the renderer could not start");
         return false;
     }
     return true;
@@ -97,7 +99,7 @@ GLView::~GLView() {
 
 void GLView::setFrameSize(float w, float h) {
     if (w <= 0 || h <= 0) {
-        log("GLView: ignoring frame size %gx%g", double(w), double(h));
+        logWarning("GLView: ignoring frame size %gx%g", double(w), double(h));
         return;
     }
     frameSize_ = Size(w, h);
@@ -105,7 +107,7 @@ void GLView::setFrameSize(float w, float h) {
 
 void GLView::setDesignResolution(float w, float h) {
     if (w <= 0 || h <= 0) {
-        log("GLView: ignoring design resolution %gx%g", double(w), double(h));
+        logWarning("GLView: ignoring design resolution %gx%g", double(w), double(h));
         return;
     }
     designSize_ = Size(w, h);
@@ -118,15 +120,45 @@ Vec2 GLView::convertToGL(Vec2 viewPx) const {
     return Vec2(x, y);
 }
 
+void GLView::setBarColor(float r, float g, float b) {
+    barColor_[0] = r;
+    barColor_[1] = g;
+    barColor_[2] = b;
+}
+
 void GLView::swapBuffers() {
     Renderer::instance().flush();
+    paintBars();
     SDL_GL_SwapWindow(window_);
+}
+
+void GLView::paintBars() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    const int left = int(frameOrigin_.x), bottom = int(frameOrigin_.y);
+    const int right = left + int(frameSize_.width), top = bottom + int(frameSize_.height);
+    if (left <= 0 && bottom <= 0 && right >= w && top >= h) return;
+    const SDL_Rect bars[] = {{0, 0, left, h}, {right, 0, w - right, h},
+                             {left, 0, right - left, bottom}, {left, top, right - left, h - top}};
+    GLboolean mask[4];
+    glGetBooleanv(GL_COLOR_WRITEMASK, mask);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(barColor_[0], barColor_[1], barColor_[2], 1);
+    glEnable(GL_SCISSOR_TEST);
+    for (const SDL_Rect& bar : bars) {
+        if (bar.w <= 0 || bar.h <= 0) continue;
+        glScissor(bar.x, bar.y, bar.w, bar.h);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(mask[0], mask[1], mask[2], mask[3]);
 }
 
 void GLView::syncFrameSizeWithDrawable() {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
     if (w > 0 && h > 0) frameSize_ = Size(float(w), float(h));
+    frameOrigin_ = Vec2();
 }
 
 }  // namespace eng

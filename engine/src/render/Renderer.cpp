@@ -255,7 +255,8 @@ void Renderer::beginFrame() {
     Size design = view ? view->designSize() : frame;
     framebuffer_ = 0;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    setViewport(0, 0, int(frame.width), int(frame.height));
+    const Vec2 origin = view ? view->frameOrigin() : Vec2();
+    setViewport(int(origin.x), int(origin.y), int(frame.width), int(frame.height));
     projection_ = Mat4::ortho(0, design.width, 0, design.height, -1024, 1024);
     clearTarget(0, 0, 0, 1);
 }
