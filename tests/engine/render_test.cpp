@@ -95,6 +95,36 @@ TEST_F(RenderTest, WindowIsTheDesignSizeAndMapsTouchesToPoints) {
     view->setDesignResolution(768, 1024);
 }
 
+// The host's letterbox: the frame is a box inside the drawable; the design
+// fills the box exactly and the rest of the drawable is the bar colour.
+TEST_F(RenderTest, AFrameBoxInsideTheDrawableGetsThePictureAndTheRestTheBars) {
+    GLView* view = GLView::instance();
+    Renderer& r = Renderer::instance();
+    view->setFrameSize(384, 512);
+    view->setFrameOrigin(192, 256);
+    view->setBarColor(0, 0, 1);
+    r.beginFrame();
+    Quad q = makeQuad(0, 0, 768, 1024, {0, 255, 0, 255});  // the whole design
+    r.drawQuad(nullptr, q.v, BlendFunc::premultiplied());
+    r.flush();
+    view->paintBars();
+    std::vector<uint8_t> px = r.readPixels(0, 0, 768, 1024);
+    r.endFrame();
+    view->syncFrameSizeWithDrawable();
+    view->setBarColor(0, 0, 0);
+
+    EXPECT_EQ(view->frameSize(), Size(768, 1024));
+    EXPECT_EQ(view->frameOrigin(), Vec2(0, 0));
+    ASSERT_EQ(px.size(), size_t(768 * 1024 * 4));
+    const Color4B picture{0, 255, 0, 255}, bar{0, 0, 255, 255};
+    struct Case { int x, y; Color4B want; } cases[] = {
+        {384, 512, picture}, {192, 256, picture}, {575, 767, picture},  // the box, corner to corner
+        {191, 512, bar}, {576, 512, bar}, {384, 255, bar}, {384, 768, bar}, {5, 5, bar}, {760, 1020, bar},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(str(pixelAt(px, 768, c.x, c.y)), str(c.want)) << c.x << "," << c.y;
+}
+
 TEST_F(RenderTest, WindowProjectionStretchesDesignPointsOverTheFrame) {
     GLView* view = GLView::instance();
     Renderer& r = Renderer::instance();

@@ -34,6 +34,8 @@ public:
 
     // Paints the bars around the frame and shows the picture.
     void swapBuffers();
+    // Paints the drawable outside the frame in the bar colour.
+    void paintBars() const;
     SDL_Window* window() const { return window_; }
     // Reads the drawable size into the frame size, the frame filling it.
     void syncFrameSizeWithDrawable();
@@ -42,7 +44,6 @@ private:
     GLView() = default;
     ~GLView();
     bool open(const char* title, int widthPx, int heightPx, bool hidden, bool resizable);
-    void paintBars() const;
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;  // SDL_GLContext
