@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr int kDesignWidth = 768;
-constexpr int kDesignHeight = 1024;
 constexpr int kWindowFrameMargin = 48;  // room for the title bar and borders
 constexpr double kMaxFrameSeconds = 0.1;
 constexpr double kFrameSeconds = 1.0 / 60.0;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 namespace {
-constexpr long kShapeW = 768;
-constexpr long kShapeH = 1024;
+constexpr long kShapeW = kDesignWidth;
+constexpr long kShapeH = kDesignHeight;
 }  // namespace
 
 PixelBox letterbox(int drawableW, int drawableH) {

@@ -5,6 +5,10 @@
 
 #include "eng/Types.h"
 
+// The game's design size: the shape its surface keeps.
+constexpr int kDesignWidth = 768;
+constexpr int kDesignHeight = 1024;
+
 // A box in drawable pixels, y measured down from the top.
 struct PixelBox {
     int x = 0, y = 0, w = 0, h = 0;

@@ -8,7 +8,7 @@ packages=(
   libavformat-dev libavcodec-dev libswresample-dev libavutil-dev
   zlib1g-dev libgl1-mesa-dri libcairo2-dev espeak-ng ffmpeg
   libgtest-dev libbenchmark-dev
-  desktop-file-utils appstream
+  desktop-file-utils appstream groff-base
 )
 
 missing=()

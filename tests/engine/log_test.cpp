@@ -34,6 +34,15 @@ TEST(LogLevels, TheTerminalHidesDebugLinesUnlessAskedAndTheSinkGetsAll) {
     EXPECT_EQ(sunk, all);
 }
 
+TEST(LogLevels, HandclinicVerboseAsksForTheDebugLines) {
+    struct Case { const char* value; eng::LogLevel level; } cases[] = {
+        {nullptr, eng::LogLevel::Info}, {"", eng::LogLevel::Info}, {"0", eng::LogLevel::Info},
+        {"1", eng::LogLevel::Debug},    {"yes", eng::LogLevel::Debug},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(eng::stderrLevelForVerbose(c.value), c.level) << (c.value ? c.value : "(unset)");
+}
+
 TEST(LogLevels, AFailedAssertionIsAnErrorTheTerminalShows) {
     eng::resetAssertionCount();
     testing::internal::CaptureStderr();

@@ -41,6 +41,7 @@ status=$?
 cat "$prefix/run.log"
 [ $status -eq 0 ] || fail "the installed program exited $status"
 grep -q "Cannot load" "$prefix/run.log" && fail "a file was missing"
+grep -q "No window icon" "$prefix/run.log" && fail "the window icon was not found"
 [ -s "$prefix/shot.png" ] || fail "no frame was saved"
 
 "$prefix/bin/handclinic" --version | grep -q '^handclinic [0-9]' || fail "--version"

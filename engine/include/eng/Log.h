@@ -29,6 +29,8 @@ void setLogToStderr(bool enabled);  // on by default
 // anything but "0".
 void setStderrLevel(LogLevel level);
 LogLevel stderrLevel();
+// The level a HANDCLINIC_VERBOSE value asks for (null when it is not set).
+LogLevel stderrLevelForVerbose(const char* value);
 
 // Counters tests reset and read.
 int assertionCount();

@@ -13,13 +13,8 @@ LogSink g_sink;
 bool g_toStderr = true;
 int g_assertions = 0;
 
-LogLevel defaultStderrLevel() {
-    const char* verbose = std::getenv("HANDCLINIC_VERBOSE");
-    return verbose && *verbose && std::strcmp(verbose, "0") != 0 ? LogLevel::Debug : LogLevel::Info;
-}
-
 LogLevel& stderrThreshold() {
-    static LogLevel level = defaultStderrLevel();
+    static LogLevel level = stderrLevelForVerbose(std::getenv("HANDCLINIC_VERBOSE"));
     return level;
 }
 
@@ -53,6 +48,10 @@ void setLogSink(LogSink sink) { g_sink = std::move(sink); }
 void setLogToStderr(bool enabled) { g_toStderr = enabled; }
 void setStderrLevel(LogLevel level) { stderrThreshold() = level; }
 LogLevel stderrLevel() { return stderrThreshold(); }
+
+LogLevel stderrLevelForVerbose(const char* value) {
+    return value && *value && std::strcmp(value, "0") != 0 ? LogLevel::Debug : LogLevel::Info;
+}
 int assertionCount() { return g_assertions; }
 void resetAssertionCount() { g_assertions = 0; }
 
