@@ -52,6 +52,9 @@ TEST(FramePixels, NearMeansEveryChannelWithinTheTolerance) {
     EXPECT_NEAR(hc::summarize(pixels, kRed, 10).nearShare, 0.25f, 1e-6f);
     EXPECT_NEAR(hc::summarize(pixels, kRed, 20).nearShare, 0.75f, 1e-6f);
     EXPECT_EQ(hc::summarize({}, kRed, 10).pixels, 0u);
+    const std::vector<eng::Color4B> shifted = {{250, 5, 5, 255}, {240, 0, 0, 255}, {255, 0, 40, 255}, {9, 9, 9, 255}};
+    EXPECT_NEAR(hc::shareDiffering(pixels, shifted, 10), 0.25f, 1e-6f);
+    EXPECT_EQ(hc::shareDiffering(pixels, {}, 10), 1.0f);
     EXPECT_EQ(hc::describe(hc::summarize(pixels, kRed, 20)), "pixels 4 near 0.750 mean 186 1 6 255");
 }
 
