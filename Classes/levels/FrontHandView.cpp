@@ -60,6 +60,7 @@ bool FrontHandView::init() {
     scannerBrush = addPicture(this, "XRay_Part2.png", 616, kParked, 15);
     ZorDesign::applyAxesScale(scannerBrush);
     scannerBrush->setBlendFunc({eng::BlendFactor::Zero, eng::BlendFactor::OneMinusSrcAlpha});
+    scannerBrush->setVisible(false);  // never on screen: it only punches the X-ray texture
 
     background = addPicture(this, "Background_Ipad.png", 384, 512, 0);
     ZorDesign::applyAxesScale(background);

@@ -235,7 +235,9 @@ void FrontHandView::drawTexture() {
     xrayTexture->begin();
     eng::setColorMask(false, false, false, true);
     xrayTexture->drawNode(xrayScreenCopy);
+    scannerBrush->setVisible(true);
     xrayTexture->drawNode(scannerBrush);
+    scannerBrush->setVisible(false);
     eng::setColorMask(true, true, true, true);
     xrayTexture->end();
 }

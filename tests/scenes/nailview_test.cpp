@@ -59,6 +59,8 @@ public:
     eng::Sprite* injectionMark() const { return v->injectionMark; }
     eng::Sprite* xrayButton() const { return v->xrayButton; }
     eng::Sprite* xrayDarkMask() const { return v->xrayDarkMask; }
+    eng::Sprite* xrayMask() const { return v->xrayMask; }
+    eng::RenderTexture* xrayTexture() const { return v->xrayTexture; }
     bool injectionDone() const { return v->injectionDone != 0; }
     eng::Sprite* thorn(int i) const { return v->thorns[i]; }
     eng::Sprite* thornBase(int i) const { return v->thornBases[i]; }
@@ -455,6 +457,20 @@ TEST_F(NailViewTest, WaterShowerWetsTheFingerTheDryerDriesItTheDrillCleansTheNai
     for (int g = 0; g < NailView::kDrillGerms; ++g) EXPECT_TRUE(isParked(probe->drillGerm(g)));
 }
 
+// Through the viewer's window the child sees the X-ray picture and the bone:
+// no black, the bones' white, and what lies under the snapshot.
+void expectXrayInWindow(NailViewProbe& probe, const char* when) {
+    SCOPED_TRACE(when);
+    const eng::Vec2 window = probe.xrayMask()->getPosition();
+    auto pixels = [&] { return H().boxPixels(window.x - 40, window.y - 40, 80, 80); };
+    const std::vector<eng::Color4B> shown = pixels();
+    EXPECT_LT(hc::summarize(shown, {0, 0, 0}, 10).nearShare, 0.05f);
+    EXPECT_GT(hc::summarize(shown, {236, 245, 255}, 30).nearShare, 0.02f);
+    probe.xrayTexture()->setVisible(false);
+    EXPECT_LT(hc::shareDiffering(shown, pixels(), 8), 0.02f);
+    probe.xrayTexture()->setVisible(true);
+}
+
 TEST_F(NailViewTest, XrayViewerFindsTheBoneAndATapClosesIt) {
     level->fun_Shift1_panel();
     probe->finishPanelTwoBut(-1);
@@ -474,10 +490,12 @@ TEST_F(NailViewTest, XrayViewerFindsTheBoneAndATapClosesIt) {
     EXPECT_TRUE(probe->bone()->isVisible());
     EXPECT_EQ(level->fetchCurrentTool(), NailToolNone);
     EXPECT_TRUE(playedLooping(H().takeSounds(), "Fronthand_x-ray.m4a"));
+    expectXrayInWindow(*probe, "before the bone tap");
     lift(aim);
 
     H().tap(spot.x, spot.y);
     EXPECT_EQ(probe->bone()->pictureFile(), "Fronthand_Bone_Done.png");
+    expectXrayInWindow(*probe, "after the bone tap");
     H().wait(0.6f);
     EXPECT_TRUE(probe->xrayDone());
     H().wait(0.6f);
