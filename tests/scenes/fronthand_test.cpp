@@ -395,6 +395,14 @@ TEST_F(FrontHandTest, CottonNeedsMoreThanNinetyNineRubsOverAnyTouches) {
 
 TEST_F(FrontHandTest, SprayWhitensAScrapeOnTheTwentySixthMove) {
     trayIn();
+    // The child sees the scrape on the skin: the box differs from the skin
+    // drawn without it, and the spray changes it.
+    const eng::Vec2 onScreen = view->handLayer->convertToWorldSpace(view->scrapes[2]->getPosition());
+    auto scrapeBox = [&] { return H().boxPixels(onScreen.x - 15, onScreen.y - 12, 30, 24); };
+    const std::vector<eng::Color4B> scraped = scrapeBox();
+    view->scrapes[2]->setVisible(false);
+    EXPECT_GT(hc::shareDiffering(scraped, scrapeBox(), 12), 0.3f) << "the scrape is hidden";
+    view->scrapes[2]->setVisible(true);
     down({660, 106});
     EXPECT_EQ(timesPlayed(H().takeSounds(), "spray.m4a"), 1);
     const eng::Vec2 p = view->scrapes[2]->getPosition();
@@ -406,7 +414,9 @@ TEST_F(FrontHandTest, SprayWhitensAScrapeOnTheTwentySixthMove) {
     EXPECT_EQ(view->scrapeDone[2], 1);
     EXPECT_TRUE(isParked(view->scrapes[2]));
     up({p.x - 130, p.y - 110});
-    H().wait(4);
+    H().wait(1);
+    EXPECT_GT(hc::shareDiffering(scraped, scrapeBox(), 12), 0.3f) << "the spray changed nothing to see";
+    H().wait(3);
     EXPECT_TRUE(isParked(view->scrapeWhites[2]));
 }
 
