@@ -106,6 +106,7 @@ public:
     eng::Sprite* cutterIndicatorArea() const { return v->cutterIndicatorArea; }
     eng::Sprite* swelling() const { return v->swelling; }
     eng::Sprite* nailPart(int part) const { return v->nailParts[v->injuredFinger][part]; }
+    eng::Vec2 nailPoint() const { return {v->nailPoints[v->injuredFinger].x, v->nailPoints[v->injuredFinger].y}; }
     bool thirdPanelDone(int entry) const { return v->thirdPanelDone[entry] != 0; }
     bool sprayTaskDone() const { return v->thirdPanelDone[0] != 0; }
 };
@@ -198,6 +199,40 @@ protected:
                 slide(sceneCentre(drop));
             }
         lift({400, 500});
+    }
+
+    // A fresh level whose injured finger is the one asked for.
+    void restartWithInjuredFinger(int finger) {
+        for (uint32_t seed = 1; seed < 200; ++seed) {
+            eng::seedRandom(seed);
+            eng::Director::getInstance()->replaceScene(NailView::scene());
+            H().step(2);
+            level = dynamic_cast<NailView*>(H().runningScene()->getChildren().front());
+            probe = std::make_unique<NailViewProbe>(level);
+            if (level->fetchInjuredFinger() == finger) return;
+        }
+        FAIL() << "no seed injures finger " << finger;
+    }
+
+    // The plaster covers the injured nail: its drawn pixels (where the frame
+    // differs with it hidden) hold the nail's centre.
+    void expectPlasterOnTheNail() {
+        const eng::Vec2 nail = probe->handLayer()->convertToWorldSpace(probe->nailPoint());
+        const float half = 60, side = 2 * half;
+        auto nearNail = [&] { return H().boxPixels(nail.x - half, nail.y - half, side, side); };
+        const std::vector<eng::Color4B> laid = nearNail();
+        probe->plaster()->setVisible(false);
+        const std::vector<eng::Color4B> bare = nearNail();
+        probe->plaster()->setVisible(true);
+        float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+        for (size_t i = 0; i < laid.size() && i < bare.size(); ++i) {
+            if (hc::shareDiffering({laid[i]}, {bare[i]}, 8) == 0) continue;
+            const float x = nail.x - half + float(i % size_t(side)), y = nail.y - half + float(i / size_t(side));
+            minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+        }
+        EXPECT_TRUE(eng::Rect(minX, minY, maxX - minX, maxY - minY).containsPoint(nail))
+            << "plaster drawn over (" << minX << "," << minY << ")-(" << maxX << "," << maxY << "), nail at ("
+            << nail.x << "," << nail.y << ")";
     }
 
     NailView* level = nullptr;
@@ -662,6 +697,17 @@ TEST_F(NailViewTest, PanelGatesWaitForEveryTask) {
     EXPECT_FLOAT_EQ(probe->sprayButton()->getPositionY(), -500);
 }
 
+// On every finger the plaster, shown as laying it shows it, lies on the injured nail.
+TEST_F(NailViewTest, PlasterCoversTheInjuredNailOfEveryFinger) {
+    for (int finger = 0; finger < NailView::kFingers; ++finger) {
+        SCOPED_TRACE("finger " + std::to_string(finger));
+        restartWithInjuredFinger(finger);
+        H().wait(1);
+        probe->plaster()->setVisible(true);
+        expectPlasterOnTheNail();
+    }
+}
+
 TEST_F(NailViewTest, TissueCreamCottonAndPlasterFinishTheLevelOnce) {
     level->fun_Shift1_panel();  // the first panel leaves as after the towel
     probe->finishPanelThree();
@@ -715,6 +761,8 @@ TEST_F(NailViewTest, TissueCreamCottonAndPlasterFinishTheLevelOnce) {
     EXPECT_TRUE(probe->plaster()->isVisible());
     EXPECT_TRUE(probe->finishParticles()->isActive());
     lift({400, 500});
+    H().wait(0.4f);  // the plaster button is back on the tray
+    expectPlasterOnTheNail();
     EXPECT_EQ(timesPlayed(H().takeSounds(), kGoodWork), 1);
 
     // The next button pulses between s and 1.1 s; a second call changes nothing.
