@@ -41,6 +41,8 @@ TEST(FramePixels, SummarisesABoxOfTheDrawnFrame) {
     hc::PixelSummary half = H().boxSummary(150, 300, 100, 50, kRed, 10);
     EXPECT_EQ(half.mean.r, 128);
     EXPECT_EQ(half.mean.g, 0);
+    EXPECT_EQ(hc::summarize(H().boxPixelsWithout(block, 200, 300, 100, 50), kRed, 10).nearShare, 0.0f);
+    EXPECT_TRUE(block->isVisible());
     std::vector<eng::Color4B> row = H().boxPixels(195, 310, 10, 1);
     ASSERT_EQ(row.size(), 10u);
     EXPECT_EQ(row[4].r, 0);    // x 199, left of the block
