@@ -22,9 +22,7 @@ hc::Harness& H() { return hc::Harness::instance(); }
 float drawnBottom(eng::Node* node, float x) {
     const float top = 420;
     const std::vector<eng::Color4B> shown = H().boxPixels(x - 4, 0, 8, top);
-    node->setVisible(false);
-    const std::vector<eng::Color4B> without = H().boxPixels(x - 4, 0, 8, top);
-    node->setVisible(true);
+    const std::vector<eng::Color4B> without = H().boxPixelsWithout(node, x - 4, 0, 8, top);
     for (size_t row = 0; row < size_t(top); ++row) {
         const size_t at = row * 8;
         std::vector<eng::Color4B> a(shown.begin() + long(at), shown.begin() + long(at + 8));

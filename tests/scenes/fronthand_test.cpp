@@ -400,9 +400,9 @@ TEST_F(FrontHandTest, SprayWhitensAScrapeOnTheTwentySixthMove) {
     const eng::Vec2 onScreen = view->handLayer->convertToWorldSpace(view->scrapes[2]->getPosition());
     auto scrapeBox = [&] { return H().boxPixels(onScreen.x - 15, onScreen.y - 12, 30, 24); };
     const std::vector<eng::Color4B> scraped = scrapeBox();
-    view->scrapes[2]->setVisible(false);
-    EXPECT_GT(hc::shareDiffering(scraped, scrapeBox(), 12), 0.3f) << "the scrape is hidden";
-    view->scrapes[2]->setVisible(true);
+    const std::vector<eng::Color4B> skin =
+        H().boxPixelsWithout(view->scrapes[2], onScreen.x - 15, onScreen.y - 12, 30, 24);
+    EXPECT_GT(hc::shareDiffering(scraped, skin, 12), 0.3f) << "the scrape is hidden";
     down({660, 106});
     EXPECT_EQ(timesPlayed(H().takeSounds(), "spray.m4a"), 1);
     const eng::Vec2 p = view->scrapes[2]->getPosition();
@@ -561,9 +561,8 @@ TEST_F(FrontHandTest, ScannerWindowShowsTheXrayPicture) {
         const std::vector<eng::Color4B> shown = H().boxPixels(box.minX(), box.minY(), 80, 80);
         EXPECT_LT(hc::summarize(shown, {0, 0, 0}, 10).nearShare, 0.05f);
         EXPECT_GT(hc::summarize(shown, kBoneWhite, 30).nearShare, 0.02f);
-        view->xrayTexture->setVisible(false);  // what lies under the snapshot
-        EXPECT_LT(hc::shareDiffering(shown, H().boxPixels(box.minX(), box.minY(), 80, 80), 8), 0.02f);
-        view->xrayTexture->setVisible(true);
+        const std::vector<eng::Color4B> under = H().boxPixelsWithout(view->xrayTexture, box.minX(), box.minY(), 80, 80);
+        EXPECT_LT(hc::shareDiffering(shown, under, 8), 0.02f);
     };
     expectXrayInWindow("before the bone tap");
     EXPECT_LT(H().boxSummary(300 - 40, 300 - 40, 80, 80, kBoneWhite, 30).nearShare, 0.001f);  // the snapshot beside

@@ -219,11 +219,9 @@ protected:
     void expectPlasterOnTheNail() {
         const eng::Vec2 nail = probe->handLayer()->convertToWorldSpace(probe->nailPoint());
         const float half = 60, side = 2 * half;
-        auto nearNail = [&] { return H().boxPixels(nail.x - half, nail.y - half, side, side); };
-        const std::vector<eng::Color4B> laid = nearNail();
-        probe->plaster()->setVisible(false);
-        const std::vector<eng::Color4B> bare = nearNail();
-        probe->plaster()->setVisible(true);
+        const std::vector<eng::Color4B> laid = H().boxPixels(nail.x - half, nail.y - half, side, side);
+        const std::vector<eng::Color4B> bare =
+            H().boxPixelsWithout(probe->plaster(), nail.x - half, nail.y - half, side, side);
         float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
         for (size_t i = 0; i < laid.size() && i < bare.size(); ++i) {
             if (hc::shareDiffering({laid[i]}, {bare[i]}, 8) == 0) continue;
@@ -497,13 +495,12 @@ TEST_F(NailViewTest, WaterShowerWetsTheFingerTheDryerDriesItTheDrillCleansTheNai
 void expectXrayInWindow(NailViewProbe& probe, const char* when) {
     SCOPED_TRACE(when);
     const eng::Vec2 window = probe.xrayMask()->getPosition();
-    auto pixels = [&] { return H().boxPixels(window.x - 40, window.y - 40, 80, 80); };
-    const std::vector<eng::Color4B> shown = pixels();
+    const std::vector<eng::Color4B> shown = H().boxPixels(window.x - 40, window.y - 40, 80, 80);
     EXPECT_LT(hc::summarize(shown, {0, 0, 0}, 10).nearShare, 0.05f);
     EXPECT_GT(hc::summarize(shown, {236, 245, 255}, 30).nearShare, 0.02f);
-    probe.xrayTexture()->setVisible(false);
-    EXPECT_LT(hc::shareDiffering(shown, pixels(), 8), 0.02f);
-    probe.xrayTexture()->setVisible(true);
+    const std::vector<eng::Color4B> under =
+        H().boxPixelsWithout(probe.xrayTexture(), window.x - 40, window.y - 40, 80, 80);
+    EXPECT_LT(hc::shareDiffering(shown, under, 8), 0.02f);
 }
 
 TEST_F(NailViewTest, XrayViewerFindsTheBoneAndATapClosesIt) {
