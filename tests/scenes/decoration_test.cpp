@@ -235,35 +235,53 @@ TEST_F(NailPolishTest, TattooIsAddedDraggedMirroredAndStopsFollowingDownwardsBel
     harness().step(1);
 }
 
-TEST_F(NailPolishTest, PinchWithTwoFingersGrowsATattooToAboutSAndShrinksItToSixTenths) {
-    chooseTattoo(1);
-    auto* tattoo = dynamic_cast<eng::Sprite*>(harness().findByTag(999999));
-    ASSERT_NE(tattoo, nullptr);
-    harness().down(384, 512);
-    harness().step(1);
-    fingerDown(1, 484, 512);  // off the tattoo: the selection stays
-    harness().step(1);
-    EXPECT_EQ(layer->stickers().selected(), 999999);
-    for (float x = 489; x <= 584; x += 5) {
-        fingerMove(1, x, 512);
+// The first finger holds the tattoo; the second lands 100 points to its right
+// and moves to each distance in turn, one move each. However fast the fingers
+// go, the tattoo stays between 0.6 s and s (here s = 1).
+TEST_F(NailPolishTest, PinchHoldsATattooBetweenSixTenthsOfSAndS) {
+    struct Case {
+        const char* name;
+        std::vector<float> distances;
+        float scale;
+    };
+    const Case cases[] = {
+        {"a little spread", {105}, 0.63f},
+        {"a spread", {150}, 0.9f},
+        {"a fast spread", {300}, 1.0f},
+        {"on past the ceiling", {300, 310}, 1.0f},
+        {"a spread and a little pinch", {150, 120}, 0.72f},
+        {"a fast pinch", {150, 3}, 0.6f},
+        {"fingers within 0.6 points", {150, 0.4f}, 0.6f},
+        {"a pinch below the floor", {95}, 0.6f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        chooseTattoo(1);
+        auto* tattoo = dynamic_cast<eng::Sprite*>(harness().findByTag(999999));
+        ASSERT_NE(tattoo, nullptr);
+        harness().down(384, 512);
+        harness().step(1);
+        fingerDown(1, 484, 512);  // off the tattoo: the selection stays
+        harness().step(1);
+        ASSERT_EQ(layer->stickers().selected(), 999999);
+        for (float d : c.distances) {
+            fingerMove(1, 384 + d, 512);
+            harness().step(1);
+        }
+        EXPECT_EQ(layer->stickers().mode(), 2);
+        EXPECT_EQ(tattoo->getPosition(), eng::Vec2(384, 512)) << "a pinch does not drag";
+        EXPECT_NEAR(tattoo->getScaleX(), c.scale, 2e-3);
+        EXPECT_FLOAT_EQ(tattoo->getScaleX(), tattoo->getScaleY());
+
+        const float lastX = 384 + c.distances.back();
+        fingerUp(1, lastX, 512);
+        harness().step(1);
+        EXPECT_EQ(layer->stickers().selected(), 0) << "lifting one finger ends the pinch";
+        EXPECT_EQ(layer->stickers().mode(), 1);
+        harness().up(384, 512);
         harness().step(1);
     }
-    EXPECT_EQ(layer->stickers().mode(), 2);
-    EXPECT_EQ(tattoo->getPosition(), eng::Vec2(384, 512)) << "a pinch does not drag";
-    EXPECT_GT(tattoo->getScaleX(), 1.0f);
-    EXPECT_LT(tattoo->getScaleX(), 1.03f) << "capped at f x s";
-    EXPECT_FLOAT_EQ(tattoo->getScaleX(), tattoo->getScaleY());
-
-    fingerMove(1, 384.4f, 512);
-    harness().step(1);
-    EXPECT_NEAR(tattoo->getScaleX(), 0.6f, 1e-5) << "fingers within 0.6 points";
-
-    fingerUp(1, 384.4f, 512);
-    harness().step(1);
-    EXPECT_EQ(layer->stickers().selected(), 0) << "lifting one finger ends the pinch";
-    EXPECT_EQ(layer->stickers().mode(), 1);
-    harness().up(384, 512);
-    harness().step(1);
 }
 
 TEST_F(NailPolishTest, DeleteIconBuildsTheSceneAfresh) {
