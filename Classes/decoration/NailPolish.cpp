@@ -42,7 +42,6 @@ constexpr int kNavigationZ = 500;
 constexpr float kNavigateDelay = 0.5f;
 constexpr float kDeleteDelay = 0.2f;
 constexpr float kPageTurnTime = 0.2f;
-const DesignPoint kPolishButtonRest = {241, 50};
 const DesignPoint kTattooButtonRest = {521, 94};
 const DesignPoint kParked = {-1000000, -1000000};
 

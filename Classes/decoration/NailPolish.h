@@ -10,6 +10,7 @@
 
 #include "PatientCharacter.h"
 #include "Sticker.h"
+#include "ZorDesign.h"
 #include "eng/Menu.h"
 #include "eng/MenuItemImage.h"
 #include "eng/ParticleSystem.h"
@@ -20,6 +21,9 @@
 class NailPolish : public PatientCharacter {
 public:
     static constexpr int kNailCount = 5;
+    // Where the polish button comes to rest; a put-away brush flies back there.
+    static constexpr DesignPoint kPolishButtonRest = {241, 50};
+    static constexpr float kBrushFlightTime = 0.3f;
     enum ShareButton { Facebook, Twitter, Email, Save, ShareButtonCount };
 
     NailPolish();
@@ -118,6 +122,7 @@ private:
     eng::Size winSize;
     float sx = 1, sy = 1, s = 1;
     int brushInHand = 0;
+    bool brushReady = false;  // shown after a polish choice, until it is put away
     bool paintingSound = false;
     unsigned paintingSoundId = 0;
     int paintingSoundNail = 0;

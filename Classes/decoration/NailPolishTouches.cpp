@@ -5,10 +5,12 @@
 #include "NailPolish.h"
 #include "NailPolishSelection.h"
 #include "NailTatooSelection.h"
+#include "ZorActions.h"
 #include "ZorDesign.h"
 #include "ZorImage.h"
 #include "ZorSound.h"
 #include "ZorTimer.h"
+#include "eng/ActionsInstant.h"
 #include "eng/Log.h"
 
 namespace {
@@ -88,9 +90,10 @@ bool NailPolish::pressTattooButton() {
     return true;
 }
 
-// Only a brush on show can be taken: a put-away brush needs a new polish.
+// Only a brush on show can be taken: a put-away brush, even on its way back,
+// needs a new polish.
 bool NailPolish::takeBrush() {
-    if (!brush->isVisible() || !brush->boundingBox().containsPoint(touchPoint)) return false;
+    if (!brushReady || !brush->boundingBox().containsPoint(touchPoint)) return false;
     brushInHand = 1;
     fun_Hide_Settings();
     return true;
@@ -128,6 +131,7 @@ void NailPolish::applyPolish(int tag) {
         ZorImage::imageChange(brush, "NailPolish_polishBrush" + std::to_string(number) + ".png");
     brush->stopAllActions();
     ZorImage::applyHidden(brush, false);
+    brushReady = true;
     ZorImage::applyPosition(brush, 384 * sx, 512 * sy);
     const eng::Vec2 at = brush->getPosition();
     ZorImage::applyPosition(tip, at.x - kTipOffset.x * sx, at.y - kTipOffset.y * sy);
@@ -218,12 +222,16 @@ void NailPolish::touchesEnded(const eng::TouchSet& touches) {
     tattoos.release();
 }
 
-// Hidden and parked at once, so a put-away brush is never taken again.
+// The brush flies back to the polish button, then hides and is parked; the
+// tip stops painting at once.
 void NailPolish::putBrushAway() {
     stopPaintingSound();
+    brushReady = false;
     brush->stopAllActions();
-    ZorImage::applyHidden(brush, true);
-    ZorImage::applyPosition(brush, kParked, kParked);
+    const eng::Vec2 home = pt(kPolishButtonRest.x, kPolishButtonRest.y - I5_Height);
+    ZorImage::applyAction(brush, ZorSequence::applySequence(ZorMoveTo::applyMove(kBrushFlightTime, home.x, home.y),
+                                                            ZorHide::create(),
+                                                            eng::Place::create(eng::Vec2(kParked, kParked)), nullptr));
     ZorImage::applyPosition(tip, kParked, kParked);
     fun_Show_Settings();
     brushInHand = 0;

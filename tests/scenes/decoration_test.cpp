@@ -147,12 +147,52 @@ TEST_F(NailPolishTest, ChosenPolishPaintsTheNailsWhereTheTipMeetsAHitArea) {
     harness().step(1);
     EXPECT_TRUE(stoppedId(harness().takeSounds(), colouringId));
     EXPECT_EQ(layer->brushHeld(), 0);
-    EXPECT_FALSE(brush->isVisible());
     EXPECT_TRUE(layer->getChildByTag(9999)->isVisible());
     harness().wait(0.5f);
+    EXPECT_FALSE(brush->isVisible());
     harness().tap(241, 20);
     harness().tap(kBrushShown.x, kBrushShown.y);
     EXPECT_EQ(layer->brushHeld(), 0) << "painting again needs a new choice";
+}
+
+// Released, the brush flies back to the polish button in 0.3 s, then hides and
+// is parked; a touch on it during the flight does not take it again.
+TEST_F(NailPolishTest, ReleasedBrushFliesBackToThePolishButtonAndCannotBeTakenOnTheWay) {
+    choosePolish(5);
+    const eng::Vec2 nail3(392, 766), lifted = nail3 + kTipOffset, home(241, 50);
+    paintTowards(nail3);
+    harness().up(lifted.x, lifted.y);
+    harness().step(1);
+    eng::Sprite* brush = layer->brushSprite();
+    ASSERT_TRUE(brush->isVisible()) << "on its way back";
+
+    float lastDistance = lifted.distance(home) + 1;
+    for (int f = 0; f < 8; ++f) {
+        const float distance = brush->getPosition().distance(home);
+        EXPECT_LT(distance, lastDistance) << "frame " << f;
+        lastDistance = distance;
+        harness().step(1);
+    }
+    // Half way: the child sees the brush where it flies.
+    const eng::Vec2 at = brush->getPosition();
+    const eng::Color3B polish(39, 118, 193);
+    auto polishShare = [&] { return harness().boxSummary(at.x - 30, at.y - 40, 60, 80, polish, 30).nearShare; };
+    const float shown = polishShare();
+    brush->setVisible(false);
+    const float bare = polishShare();
+    brush->setVisible(true);
+    EXPECT_GT(shown, bare + 0.05f) << "drawn in flight";
+
+    harness().tap(at.x, at.y);
+    EXPECT_EQ(layer->brushHeld(), 0) << "not taken during the flight";
+    harness().move(nail3.x + kTipOffset.x, nail3.y + kTipOffset.y);
+    harness().step(1);
+    EXPECT_NE(brush->getPosition(), nail3 + kTipOffset) << "it does not follow the finger";
+
+    harness().wait(0.25f);
+    EXPECT_FALSE(brush->isVisible());
+    EXPECT_EQ(brush->getPosition(), eng::Vec2(-1000000, -1000000));
+    EXPECT_EQ(brush->numberOfRunningActions(), 0u);
 }
 
 TEST_F(NailPolishTest, SecondPolishPaintsInItsColourAndEarlierPaintKeepsItsOwn) {
