@@ -224,6 +224,29 @@ void NailPolish::fun_Show_Settings() {
         if (button) ZorButtonImage::applyHidden(button, false);
 }
 
+// On the drawing page a control in the picture would look like a button that
+// does nothing: the polish and tattoo buttons, the brush and the delete icon
+// go too.
+std::array<eng::Node*, NailPolish::kToolControlCount> NailPolish::toolControls() const {
+    return {polishButton, tattooButton, brush, deleteIcon};
+}
+
+void NailPolish::hideControlsForPicture() {
+    fun_Hide_Settings();
+    const auto controls = toolControls();
+    for (int i = 0; i < kToolControlCount; ++i) {
+        toolControlShown[i] = controls[i] && controls[i]->isVisible();
+        if (controls[i]) controls[i]->setVisible(false);
+    }
+}
+
+void NailPolish::showControlsAfterPicture() {
+    fun_Show_Settings();
+    const auto controls = toolControls();
+    for (int i = 0; i < kToolControlCount; ++i)
+        if (controls[i]) controls[i]->setVisible(toolControlShown[i]);
+}
+
 // ---- Navigation -----------------------------------------------------------
 
 void NailPolish::fun_NextAction(eng::Object*) {
@@ -236,11 +259,11 @@ void NailPolish::fun_gotoNextView(float) {
     // The drawing page must load the new file, not a cached earlier picture.
     eng::TextureCache::instance().removeAllTextures();
     if (eng::RenderTexture* picture = eng::RenderTexture::create(int(winSize.width), int(winSize.height))) {
-        fun_Hide_Settings();
+        hideControlsForPicture();
         picture->begin();
         if (eng::Node* scene = hostScene()) picture->drawNode(scene);
         picture->end();
-        fun_Show_Settings();
+        showControlsAfterPicture();
         picture->saveToFile(eng::writableFolder() + "Image_Save.png");
     }
     ZorNavigation::presentView(Design::scene(), ZorTransitionPageTurnForwards, kPageTurnTime);

@@ -8,6 +8,8 @@
 // button stands far above the screen.
 #pragma once
 
+#include <array>
+
 #include "PatientCharacter.h"
 #include "Sticker.h"
 #include "ZorDesign.h"
@@ -46,6 +48,9 @@ public:
 
     void fun_Hide_Settings();
     void fun_Show_Settings();
+    // Around the saved picture: every control hidden, then each one as it was.
+    void hideControlsForPicture();
+    void showControlsAfterPicture();
 
     // Navigation.
     void fun_NextAction(eng::Object* sender = nullptr);
@@ -79,6 +84,9 @@ public:
     eng::RenderTexture* paintLayer() const { return paint; }
     eng::Sprite* paintTip() const { return tip; }
     eng::Sprite* brushSprite() const { return brush; }
+    eng::Sprite* polishButtonSprite() const { return polishButton; }
+    eng::Sprite* tattooButtonSprite() const { return tattooButton; }
+    eng::Sprite* deleteIconSprite() const { return deleteIcon; }
     eng::Sprite* photoSprite() const { return photo; }
     eng::MenuItemImage* shareButton(ShareButton which) const { return shareButtons[which]; }
 
@@ -157,4 +165,9 @@ private:
     eng::Sprite* colourBackdrop = nullptr;
     eng::ParticleSystem* praiseParticles = nullptr;
     eng::Sprite* photo = nullptr;  // null once removed
+
+    // The tool controls the saved picture leaves out, and whether each showed.
+    static constexpr int kToolControlCount = 4;
+    std::array<eng::Node*, kToolControlCount> toolControls() const;
+    bool toolControlShown[kToolControlCount] = {};
 };

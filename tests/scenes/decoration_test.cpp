@@ -371,6 +371,51 @@ TEST_F(NailPolishTest, NextSavesThePictureWithoutOverlayAndButtonsAndOpensTheDra
     EXPECT_TRUE(close(harness().pixelAt(tattooAt.x, tattooAt.y), tattoo)) << "the tattoo is in the picture";
 }
 
+// Whatever control shows at next stays out of the picture: the polish and
+// tattoo buttons, a chosen but unused brush, the delete icon.
+TEST_F(NailPolishTest, NextLeavesEveryToolControlOutOfThePicture) {
+    removeSavedPicture();
+    chooseTattoo(4);
+    harness().down(384, 512);  // the tattoo out of the brush's way
+    harness().move(600, 700);
+    harness().up(600, 700);
+    harness().step(1);
+    choosePolish(2);
+    struct Control {
+        const char* name;
+        eng::Sprite* sprite;
+        eng::Color3B colour;  // its own colour in the pack
+    };
+    const Control controls[] = {
+        {"polish button", layer->polishButtonSprite(), {240, 98, 146}},
+        {"tattoo button", layer->tattooButtonSprite(), {255, 179, 0}},
+        {"brush", layer->brushSprite(), {193, 62, 39}},
+        {"delete icon", layer->deleteIconSprite(), {239, 154, 154}},
+    };
+    std::vector<eng::Rect> boxes;
+    for (const Control& c : controls) {
+        const eng::Rect box = c.sprite->boundingBox();
+        boxes.push_back(box);
+        const float shown =
+            harness().boxSummary(box.minX(), box.minY(), box.size.width, box.size.height, c.colour, 12).nearShare;
+        EXPECT_GT(shown, 0.04f) << c.name << " shows on screen";
+    }
+
+    harness().tap(321, 868);
+    harness().wait(0.55f);
+    EXPECT_TRUE(layer->brushSprite()->isVisible()) << "the scene shows its controls again after the picture";
+    harness().wait(0.5f);
+    ASSERT_TRUE(showSavedPicture());
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const eng::Rect& box = boxes[i];
+        const float saved = harness()
+                                .boxSummary(box.minX(), box.minY(), box.size.width, box.size.height,
+                                            controls[i].colour, 12)
+                                .nearShare;
+        EXPECT_LT(saved, 0.01f) << controls[i].name << " is in the picture";
+    }
+}
+
 TEST_F(NailPolishTest, PreviousLeadsToTheNailLevelAndBackToTheTitle) {
     harness().tap(221, 868);
     harness().wait(1);
