@@ -122,6 +122,11 @@ void NailPolish::fun_Set_Nail() {
         ZorImage::applyScaleY(nailHitAreas[i], nail.hitScaleY * sy);
         handLayer->addChild(nailHitAreas[i], kNailBaseZ);
 
+        nailMasks[i] = ZorImage::imageAdd(baseFile);
+        ZorDesign::applyAxesScale(nailMasks[i].get());
+        ZorImage::applyPosition(nailMasks[i].get(), nailCentres[i].x, nailCentres[i].y);
+        nailMasks[i]->setBlendFunc({eng::BlendFactor::Zero, eng::BlendFactor::SrcAlpha});
+
         nailTops[i] = ZorImage::imageAdd(topFile);
         ZorDesign::applyAxesScale(nailTops[i]);
         ZorImage::applyPosition(nailTops[i], nailCentres[i].x, nailCentres[i].y);
@@ -142,6 +147,8 @@ void NailPolish::fun_Set_Nail() {
         paint->setPosition(384 * sx, 512 * sy);
         handLayer->addChild(paint, kPaintZ);
     }
+    stampCut = eng::RenderTexture::create(int(sx * 768), int(sy * 1024));
+    if (stampCut) stampCut->setPosition(384 * sx, 512 * sy);
 }
 
 void NailPolish::fun_Set_Tools() {

@@ -43,8 +43,8 @@ public:
     void fun_SelectednailTatoo(float dt);
     void fun_Sound_ChooseTatoo(float dt);
 
-    // One stamp of the paint tip into the paint layer.
-    void drawTexture();
+    // One stamp of the paint tip into the paint layer, clipped to the nail (0 to 4).
+    void drawTexture(int nail);
 
     void fun_Hide_Settings();
     void fun_Show_Settings();
@@ -145,6 +145,10 @@ private:
     eng::Sprite* nailHitAreas[kNailCount] = {};
     eng::Sprite* nailTops[kNailCount] = {};
     eng::RenderTexture* paint = nullptr;
+    // Where one stamp is cut to a nail's shape before it goes into the paint
+    // layer; and per nail its picture, which keeps the stamp only where it is opaque.
+    eng::Ref<eng::RenderTexture> stampCut;
+    eng::Ref<eng::Sprite> nailMasks[kNailCount];
     eng::Sprite* tip = nullptr;
     eng::Sprite* brush = nullptr;
     eng::Sprite* polishButton = nullptr;

@@ -181,12 +181,12 @@ void NailPolish::moveBrushTo(eng::Vec2 point) {
     ZorImage::applyPosition(tip, point.x - kTipOffset.x * sx, point.y - kTipOffset.y * sy);
 }
 
-// Overlapping nails can take two stamps in one move; the sound runs while the
-// tip stays over the nail where it started.
+// Overlapping nails can take two stamps in one move, each on its own nail; the
+// sound runs while the tip stays over the nail where it started.
 void NailPolish::paintNails() {
     const eng::Rect tipBox = tip->boundingBox();
     for (int i = 0; i < kNailCount; ++i) {
-        if (tipBox.intersectsRect(nailHitAreas[i]->boundingBox())) drawTexture();
+        if (tipBox.intersectsRect(nailHitAreas[i]->boundingBox())) drawTexture(i);
         if (tipBox.intersectsRect(nailBases[i]->boundingBox())) {
             if (!paintingSound) {
                 paintingSound = true;
@@ -199,10 +199,16 @@ void NailPolish::paintNails() {
     }
 }
 
-void NailPolish::drawTexture() {
-    if (!paint) return;
+// The tip is drawn alone, multiplied by the nail picture's alpha, and only
+// what is left goes into the paint layer: no polish lands beside the nail.
+void NailPolish::drawTexture(int nail) {
+    if (!paint || !stampCut || nail < 0 || nail >= kNailCount) return;
+    stampCut->beginWithClear(0, 0, 0, 0);
+    stampCut->drawNode(tip);
+    stampCut->drawNode(nailMasks[nail].get());
+    stampCut->end();
     paint->begin();
-    paint->drawNode(tip);
+    paint->drawNode(stampCut.get());
     paint->end();
 }
 

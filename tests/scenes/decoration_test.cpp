@@ -195,6 +195,63 @@ TEST_F(NailPolishTest, ReleasedBrushFliesBackToThePolishButtonAndCannotBeTakenOn
     EXPECT_EQ(brush->numberOfRunningActions(), 0u);
 }
 
+// Strokes across every nail and well beyond its edges: in the saved picture the
+// polish shows on the nails and nowhere else.
+TEST_F(NailPolishTest, PolishColoursTheNailsOnlyInTheSavedPicture) {
+    removeSavedPicture();
+    choosePolish(4);
+    const eng::Color3B polish(42, 42, 198);
+    // The hand keeps still, so that the nails' places below match the picture.
+    layer->handLayer->stopAllActions();
+    layer->handLayer->setPosition(0, 0);
+    layer->handLayer->setRotation(0);
+
+    const eng::Vec2 centres[NailPolish::kNailCount] = {{150, 403}, {255, 725}, {391, 766}, {513, 710}, {609, 608}};
+    const eng::Vec2 hitCentres[NailPolish::kNailCount] = {
+        {154, 406}, {258, 725}, {392, 766}, {516, 708}, {611, 605}};
+    harness().down(kBrushShown.x, kBrushShown.y);
+    harness().step(1);
+    auto tipTo = [&](eng::Vec2 tip) {
+        harness().move(tip.x + kTipOffset.x, tip.y + kTipOffset.y);
+        harness().step(1);
+    };
+    for (const eng::Vec2& c : hitCentres) {
+        for (float d = -70; d <= 70; d += 10) tipTo(c + eng::Vec2(d, 0));
+        for (float d = -70; d <= 70; d += 10) tipTo(c + eng::Vec2(0, d));
+    }
+    harness().up(kBrushShown.x, kBrushShown.y);
+    harness().wait(0.5f);
+    ASSERT_EQ(layer->handLayer->getPosition(), eng::Vec2(0, 0));
+    ASSERT_EQ(layer->handLayer->getRotation(), 0);
+
+    harness().tap(321, 868);
+    harness().wait(1.05f);
+    ASSERT_EQ(harness().runningSceneClass(), "Design");
+    ASSERT_TRUE(showSavedPicture());
+    const std::vector<eng::Color4B> saved = harness().boxPixels(0, 0, 768, 1024);
+
+    // The nails alone, where the scene puts them, over black.
+    eng::Scene* nails = eng::Scene::create();
+    for (int i = 0; i < NailPolish::kNailCount; ++i) {
+        eng::Sprite* nail = eng::Sprite::create("NailPolish_Nail" + std::to_string(i + 1) + "_1.png");
+        nail->setPosition(centres[i]);
+        nails->addChild(nail);
+    }
+    eng::Director::getInstance()->replaceScene(nails);
+    harness().step(1);
+    const std::vector<eng::Color4B> mask = harness().boxPixels(0, 0, 768, 1024);
+    ASSERT_EQ(saved.size(), mask.size());
+
+    int onNails = 0, beside = 0;
+    for (size_t i = 0; i < saved.size(); ++i) {
+        if (!near(saved[i], polish, 20)) continue;
+        const bool onNail = mask[i].r + mask[i].g + mask[i].b > 0;
+        ++(onNail ? onNails : beside);
+    }
+    EXPECT_GT(onNails, 2000) << "the nails are painted";
+    EXPECT_EQ(beside, 0) << "polish beside the nails";
+}
+
 TEST_F(NailPolishTest, SecondPolishPaintsInItsColourAndEarlierPaintKeepsItsOwn) {
     const eng::Vec2 nail3(392, 766), nail4(516, 708);
     choosePolish(3);
@@ -294,12 +351,12 @@ TEST_F(NailPolishTest, PinchHoldsATattooBetweenSixTenthsOfSAndS) {
         {"fingers within 0.6 points", {150, 0.4f}, 0.6f},
         {"a pinch below the floor", {95}, 0.6f},
     };
+    chooseTattoo(1);
+    auto* tattoo = dynamic_cast<eng::Sprite*>(harness().findByTag(999999));
+    ASSERT_NE(tattoo, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SetUp();
-        chooseTattoo(1);
-        auto* tattoo = dynamic_cast<eng::Sprite*>(harness().findByTag(999999));
-        ASSERT_NE(tattoo, nullptr);
+        tattoo->setScale(0.6f);  // as added
         harness().down(384, 512);
         harness().step(1);
         fingerDown(1, 484, 512);  // off the tattoo: the selection stays
