@@ -41,6 +41,8 @@ TEST(FramePixels, SummarisesABoxOfTheDrawnFrame) {
     hc::PixelSummary half = H().boxSummary(150, 300, 100, 50, kRed, 10);
     EXPECT_EQ(half.mean.r, 128);
     EXPECT_EQ(half.mean.g, 0);
+    EXPECT_EQ(hc::summarize(H().boxPixelsWithout(block, 200, 300, 100, 50), kRed, 10).nearShare, 0.0f);
+    EXPECT_TRUE(block->isVisible());
     std::vector<eng::Color4B> row = H().boxPixels(195, 310, 10, 1);
     ASSERT_EQ(row.size(), 10u);
     EXPECT_EQ(row[4].r, 0);    // x 199, left of the block
@@ -52,6 +54,9 @@ TEST(FramePixels, NearMeansEveryChannelWithinTheTolerance) {
     EXPECT_NEAR(hc::summarize(pixels, kRed, 10).nearShare, 0.25f, 1e-6f);
     EXPECT_NEAR(hc::summarize(pixels, kRed, 20).nearShare, 0.75f, 1e-6f);
     EXPECT_EQ(hc::summarize({}, kRed, 10).pixels, 0u);
+    const std::vector<eng::Color4B> shifted = {{250, 5, 5, 255}, {240, 0, 0, 255}, {255, 0, 40, 255}, {9, 9, 9, 255}};
+    EXPECT_NEAR(hc::shareDiffering(pixels, shifted, 10), 0.25f, 1e-6f);
+    EXPECT_EQ(hc::shareDiffering(pixels, {}, 10), 1.0f);
     EXPECT_EQ(hc::describe(hc::summarize(pixels, kRed, 20)), "pixels 4 near 0.750 mean 186 1 6 255");
 }
 

@@ -215,6 +215,14 @@ std::vector<eng::Color4B> Harness::boxPixels(float x, float y, float width, floa
     return out;
 }
 
+std::vector<eng::Color4B> Harness::boxPixelsWithout(eng::Node* hidden, float x, float y, float width, float height) {
+    const bool visible = hidden->isVisible();
+    hidden->setVisible(false);
+    std::vector<eng::Color4B> out = boxPixels(x, y, width, height);
+    hidden->setVisible(visible);
+    return out;
+}
+
 PixelSummary Harness::boxSummary(float x, float y, float width, float height, eng::Color3B colour, int tolerance) {
     return summarize(boxPixels(x, y, width, height), colour, tolerance);
 }

@@ -56,6 +56,8 @@ public:
     // The box with its bottom-left corner at (x, y), as drawn now: bottom row first,
     // left to right; the part outside the frame is left out.
     std::vector<eng::Color4B> boxPixels(float x, float y, float width, float height);
+    // The same box drawn with the node hidden (its visibility is given back): what lies under it.
+    std::vector<eng::Color4B> boxPixelsWithout(eng::Node* hidden, float x, float y, float width, float height);
     PixelSummary boxSummary(float x, float y, float width, float height, eng::Color3B colour, int tolerance);
     bool screenshot(const std::string& path);
     std::string tree() const;

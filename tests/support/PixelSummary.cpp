@@ -32,6 +32,14 @@ PixelSummary summarize(const std::vector<eng::Color4B>& pixels, eng::Color3B col
     return out;
 }
 
+float shareDiffering(const std::vector<eng::Color4B>& a, const std::vector<eng::Color4B>& b, int tolerance) {
+    if (a.empty() || a.size() != b.size()) return 1;
+    size_t differing = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (!near(a[i], {b[i].r, b[i].g, b[i].b}, tolerance)) ++differing;
+    return float(double(differing) / double(a.size()));
+}
+
 std::string describe(const PixelSummary& s) {
     char text[128];
     std::snprintf(text, sizeof text, "pixels %zu near %.3f mean %u %u %u %u", s.pixels, double(s.nearShare),
