@@ -176,11 +176,9 @@ TEST_F(NailPolishTest, ReleasedBrushFliesBackToThePolishButtonAndCannotBeTakenOn
     // Half way: the child sees the brush where it flies.
     const eng::Vec2 at = brush->getPosition();
     const eng::Color3B polish(39, 118, 193);
-    auto polishShare = [&] { return harness().boxSummary(at.x - 30, at.y - 40, 60, 80, polish, 30).nearShare; };
-    const float shown = polishShare();
-    brush->setVisible(false);
-    const float bare = polishShare();
-    brush->setVisible(true);
+    const float shown = harness().boxSummary(at.x - 30, at.y - 40, 60, 80, polish, 30).nearShare;
+    const float bare =
+        hc::summarize(harness().boxPixelsWithout(brush, at.x - 30, at.y - 40, 60, 80), polish, 30).nearShare;
     EXPECT_GT(shown, bare + 0.05f) << "drawn in flight";
 
     harness().tap(at.x, at.y);

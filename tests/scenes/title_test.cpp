@@ -504,11 +504,10 @@ TEST_F(TitleTest, TheIceCubeLeavesTheLogosNameFree) {
     const eng::Size size = ice->getContentSize();
     const float w = size.width * ice->getScaleX(), hgt = size.height * ice->getScaleY();
     const eng::Vec2 at = ice->getPosition();
-    ice->setVisible(false);
-    const float underIce = h.boxSummary(at.x - w / 2, at.y - hgt / 2, w, hgt, name, 20).nearShare;
+    const float underIce =
+        hc::summarize(h.boxPixelsWithout(ice, at.x - w / 2, at.y - hgt / 2, w, hgt), name, 20).nearShare;
     const eng::Rect logo = node("Main_mendora.png")->boundingBox();
     const float onLogo = h.boxSummary(logo.minX(), logo.minY(), logo.size.width, logo.size.height, name, 20).nearShare;
-    ice->setVisible(true);
     EXPECT_GT(onLogo, 0.05f) << "the name is drawn in its colour";
     EXPECT_LT(underIce, 0.01f) << "part of the name lies under the ice cube";
 }
