@@ -67,6 +67,15 @@ protected:
         H().wait(2.2f);
     }
 
+    // A tap the scene ignores: not a sound, and the game does not start.
+    void expectIgnored(eng::Vec2 at) {
+        H().takeSounds();
+        tap(at);
+        EXPECT_TRUE(H().takeSounds().empty());
+        H().wait(1.5f);
+        EXPECT_EQ(H().runningSceneClass(), "ChooseCharacterScreen");
+    }
+
     // The back button pops in and out; tap it while it shows.
     void tapBackButton() {
         for (int i = 0; i < 300 && screen->backButton()->getScaleX() < 0.9f; ++i) H().step(1);
@@ -246,11 +255,7 @@ TEST_F(ChooserTest, PatientIgnoresTapsUntilTouchable) {
     const eng::Vec2 onFace(screen->faceTouchArea()->getPositionX(), 600);
     ASSERT_TRUE(screen->faceTouchArea()->boundingBox().containsPoint(onFace));
     ASSERT_FALSE(screen->isPatientTouchable());
-    H().takeSounds();
-    tap(onFace);
-    EXPECT_TRUE(H().takeSounds().empty());
-    H().wait(1.5f);
-    EXPECT_EQ(H().runningSceneClass(), "ChooseCharacterScreen");
+    expectIgnored(onFace);
 }
 
 TEST_F(ChooserTest, PatientTapSaysHelloSmilesAndStartsTheFirstLevel) {
@@ -338,11 +343,7 @@ TEST_F(ChooserTest, ShelfTapsBesideTheCardsDoNothing) {
     const eng::Vec2 legs(323, 200);
     ASSERT_TRUE(screen->bodyTouchArea()->boundingBox().containsPoint(legs));
     ASSERT_TRUE(screen->isPatientTouchable());
-    H().takeSounds();
-    tap(legs);
-    EXPECT_TRUE(H().takeSounds().empty());
-    H().wait(1.5f);
-    EXPECT_EQ(H().runningSceneClass(), "ChooseCharacterScreen");
+    expectIgnored(legs);
 }
 
 TEST_F(ChooserTest, RandomEffectsFlipACardAndShakeItsProp) {
