@@ -42,7 +42,6 @@ constexpr int kNavigationZ = 500;
 constexpr float kNavigateDelay = 0.5f;
 constexpr float kDeleteDelay = 0.2f;
 constexpr float kPageTurnTime = 0.2f;
-const DesignPoint kPolishButtonRest = {241, 50};
 const DesignPoint kTattooButtonRest = {521, 94};
 const DesignPoint kParked = {-1000000, -1000000};
 
@@ -123,6 +122,11 @@ void NailPolish::fun_Set_Nail() {
         ZorImage::applyScaleY(nailHitAreas[i], nail.hitScaleY * sy);
         handLayer->addChild(nailHitAreas[i], kNailBaseZ);
 
+        nailMasks[i] = ZorImage::imageAdd(baseFile);
+        ZorDesign::applyAxesScale(nailMasks[i].get());
+        ZorImage::applyPosition(nailMasks[i].get(), nailCentres[i].x, nailCentres[i].y);
+        nailMasks[i]->setBlendFunc({eng::BlendFactor::Zero, eng::BlendFactor::SrcAlpha});
+
         nailTops[i] = ZorImage::imageAdd(topFile);
         ZorDesign::applyAxesScale(nailTops[i]);
         ZorImage::applyPosition(nailTops[i], nailCentres[i].x, nailCentres[i].y);
@@ -143,6 +147,8 @@ void NailPolish::fun_Set_Nail() {
         paint->setPosition(384 * sx, 512 * sy);
         handLayer->addChild(paint, kPaintZ);
     }
+    stampCut = eng::RenderTexture::create(int(sx * 768), int(sy * 1024));
+    if (stampCut) stampCut->setPosition(384 * sx, 512 * sy);
 }
 
 void NailPolish::fun_Set_Tools() {
@@ -225,6 +231,29 @@ void NailPolish::fun_Show_Settings() {
         if (button) ZorButtonImage::applyHidden(button, false);
 }
 
+// On the drawing page a control in the picture would look like a button that
+// does nothing: the polish and tattoo buttons, the brush and the delete icon
+// go too.
+std::array<eng::Node*, NailPolish::kToolControlCount> NailPolish::toolControls() const {
+    return {polishButton, tattooButton, brush, deleteIcon};
+}
+
+void NailPolish::hideControlsForPicture() {
+    fun_Hide_Settings();
+    const auto controls = toolControls();
+    for (int i = 0; i < kToolControlCount; ++i) {
+        toolControlShown[i] = controls[i] && controls[i]->isVisible();
+        if (controls[i]) controls[i]->setVisible(false);
+    }
+}
+
+void NailPolish::showControlsAfterPicture() {
+    fun_Show_Settings();
+    const auto controls = toolControls();
+    for (int i = 0; i < kToolControlCount; ++i)
+        if (controls[i]) controls[i]->setVisible(toolControlShown[i]);
+}
+
 // ---- Navigation -----------------------------------------------------------
 
 void NailPolish::fun_NextAction(eng::Object*) {
@@ -237,11 +266,11 @@ void NailPolish::fun_gotoNextView(float) {
     // The drawing page must load the new file, not a cached earlier picture.
     eng::TextureCache::instance().removeAllTextures();
     if (eng::RenderTexture* picture = eng::RenderTexture::create(int(winSize.width), int(winSize.height))) {
-        fun_Hide_Settings();
+        hideControlsForPicture();
         picture->begin();
         if (eng::Node* scene = hostScene()) picture->drawNode(scene);
         picture->end();
-        fun_Show_Settings();
+        showControlsAfterPicture();
         picture->saveToFile(eng::writableFolder() + "Image_Save.png");
     }
     ZorNavigation::presentView(Design::scene(), ZorTransitionPageTurnForwards, kPageTurnTime);

@@ -8,8 +8,11 @@
 // button stands far above the screen.
 #pragma once
 
+#include <array>
+
 #include "PatientCharacter.h"
 #include "Sticker.h"
+#include "ZorDesign.h"
 #include "eng/Menu.h"
 #include "eng/MenuItemImage.h"
 #include "eng/ParticleSystem.h"
@@ -20,6 +23,9 @@
 class NailPolish : public PatientCharacter {
 public:
     static constexpr int kNailCount = 5;
+    // Where the polish button comes to rest; a put-away brush flies back there.
+    static constexpr DesignPoint kPolishButtonRest = {241, 50};
+    static constexpr float kBrushFlightTime = 0.3f;
     enum ShareButton { Facebook, Twitter, Email, Save, ShareButtonCount };
 
     NailPolish();
@@ -37,11 +43,14 @@ public:
     void fun_SelectednailTatoo(float dt);
     void fun_Sound_ChooseTatoo(float dt);
 
-    // One stamp of the paint tip into the paint layer.
-    void drawTexture();
+    // One stamp of the paint tip into the paint layer, clipped to the nail (0 to 4).
+    void drawTexture(int nail);
 
     void fun_Hide_Settings();
     void fun_Show_Settings();
+    // Around the saved picture: every control hidden, then each one as it was.
+    void hideControlsForPicture();
+    void showControlsAfterPicture();
 
     // Navigation.
     void fun_NextAction(eng::Object* sender = nullptr);
@@ -75,6 +84,9 @@ public:
     eng::RenderTexture* paintLayer() const { return paint; }
     eng::Sprite* paintTip() const { return tip; }
     eng::Sprite* brushSprite() const { return brush; }
+    eng::Sprite* polishButtonSprite() const { return polishButton; }
+    eng::Sprite* tattooButtonSprite() const { return tattooButton; }
+    eng::Sprite* deleteIconSprite() const { return deleteIcon; }
     eng::Sprite* photoSprite() const { return photo; }
     eng::MenuItemImage* shareButton(ShareButton which) const { return shareButtons[which]; }
 
@@ -118,6 +130,7 @@ private:
     eng::Size winSize;
     float sx = 1, sy = 1, s = 1;
     int brushInHand = 0;
+    bool brushReady = false;  // shown after a polish choice, until it is put away
     bool paintingSound = false;
     unsigned paintingSoundId = 0;
     int paintingSoundNail = 0;
@@ -132,6 +145,10 @@ private:
     eng::Sprite* nailHitAreas[kNailCount] = {};
     eng::Sprite* nailTops[kNailCount] = {};
     eng::RenderTexture* paint = nullptr;
+    // Where one stamp is cut to a nail's shape before it goes into the paint
+    // layer; and per nail its picture, which keeps the stamp only where it is opaque.
+    eng::Ref<eng::RenderTexture> stampCut;
+    eng::Ref<eng::Sprite> nailMasks[kNailCount];
     eng::Sprite* tip = nullptr;
     eng::Sprite* brush = nullptr;
     eng::Sprite* polishButton = nullptr;
@@ -152,4 +169,9 @@ private:
     eng::Sprite* colourBackdrop = nullptr;
     eng::ParticleSystem* praiseParticles = nullptr;
     eng::Sprite* photo = nullptr;  // null once removed
+
+    // The tool controls the saved picture leaves out, and whether each showed.
+    static constexpr int kToolControlCount = 4;
+    std::array<eng::Node*, kToolControlCount> toolControls() const;
+    bool toolControlShown[kToolControlCount] = {};
 };

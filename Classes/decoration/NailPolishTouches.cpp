@@ -5,10 +5,12 @@
 #include "NailPolish.h"
 #include "NailPolishSelection.h"
 #include "NailTatooSelection.h"
+#include "ZorActions.h"
 #include "ZorDesign.h"
 #include "ZorImage.h"
 #include "ZorSound.h"
 #include "ZorTimer.h"
+#include "eng/ActionsInstant.h"
 #include "eng/Log.h"
 
 namespace {
@@ -88,9 +90,10 @@ bool NailPolish::pressTattooButton() {
     return true;
 }
 
-// Only a brush on show can be taken: a put-away brush needs a new polish.
+// Only a brush on show can be taken: a put-away brush, even on its way back,
+// needs a new polish.
 bool NailPolish::takeBrush() {
-    if (!brush->isVisible() || !brush->boundingBox().containsPoint(touchPoint)) return false;
+    if (!brushReady || !brush->boundingBox().containsPoint(touchPoint)) return false;
     brushInHand = 1;
     fun_Hide_Settings();
     return true;
@@ -128,6 +131,7 @@ void NailPolish::applyPolish(int tag) {
         ZorImage::imageChange(brush, "NailPolish_polishBrush" + std::to_string(number) + ".png");
     brush->stopAllActions();
     ZorImage::applyHidden(brush, false);
+    brushReady = true;
     ZorImage::applyPosition(brush, 384 * sx, 512 * sy);
     const eng::Vec2 at = brush->getPosition();
     ZorImage::applyPosition(tip, at.x - kTipOffset.x * sx, at.y - kTipOffset.y * sy);
@@ -177,12 +181,12 @@ void NailPolish::moveBrushTo(eng::Vec2 point) {
     ZorImage::applyPosition(tip, point.x - kTipOffset.x * sx, point.y - kTipOffset.y * sy);
 }
 
-// Overlapping nails can take two stamps in one move; the sound runs while the
-// tip stays over the nail where it started.
+// Overlapping nails can take two stamps in one move, each on its own nail; the
+// sound runs while the tip stays over the nail where it started.
 void NailPolish::paintNails() {
     const eng::Rect tipBox = tip->boundingBox();
     for (int i = 0; i < kNailCount; ++i) {
-        if (tipBox.intersectsRect(nailHitAreas[i]->boundingBox())) drawTexture();
+        if (tipBox.intersectsRect(nailHitAreas[i]->boundingBox())) drawTexture(i);
         if (tipBox.intersectsRect(nailBases[i]->boundingBox())) {
             if (!paintingSound) {
                 paintingSound = true;
@@ -195,10 +199,16 @@ void NailPolish::paintNails() {
     }
 }
 
-void NailPolish::drawTexture() {
-    if (!paint) return;
+// The tip is drawn alone, multiplied by the nail picture's alpha, and only
+// what is left goes into the paint layer: no polish lands beside the nail.
+void NailPolish::drawTexture(int nail) {
+    if (!paint || !stampCut || nail < 0 || nail >= kNailCount) return;
+    stampCut->beginWithClear(0, 0, 0, 0);
+    stampCut->drawNode(tip);
+    stampCut->drawNode(nailMasks[nail].get());
+    stampCut->end();
     paint->begin();
-    paint->drawNode(tip);
+    paint->drawNode(stampCut.get());
     paint->end();
 }
 
@@ -218,12 +228,16 @@ void NailPolish::touchesEnded(const eng::TouchSet& touches) {
     tattoos.release();
 }
 
-// Hidden and parked at once, so a put-away brush is never taken again.
+// The brush flies back to the polish button, then hides and is parked; the
+// tip stops painting at once.
 void NailPolish::putBrushAway() {
     stopPaintingSound();
+    brushReady = false;
     brush->stopAllActions();
-    ZorImage::applyHidden(brush, true);
-    ZorImage::applyPosition(brush, kParked, kParked);
+    const eng::Vec2 home = pt(kPolishButtonRest.x, kPolishButtonRest.y - I5_Height);
+    ZorImage::applyAction(brush, ZorSequence::applySequence(ZorMoveTo::applyMove(kBrushFlightTime, home.x, home.y),
+                                                            ZorHide::create(),
+                                                            eng::Place::create(eng::Vec2(kParked, kParked)), nullptr));
     ZorImage::applyPosition(tip, kParked, kParked);
     fun_Show_Settings();
     brushInHand = 0;

@@ -5,15 +5,13 @@
 #include "ZorImage.h"
 #include "eng/Director.h"
 
-// Tattoos: 0.6 of the axes scale, z 9, x keeps following below y 305.
-const StickerRules Sticker::kTattoo = {0.6f, 9, true, 305, true, false, 0.6f, 0.6f, false, false};
-// Clip art: full axes scale, z 0, stops below y 310, pinch clamped and re-centred.
-const StickerRules Sticker::kClipArt = {1.0f, 0, false, 310, false, true, 0.0f, 1.0f, true, true};
+// Tattoos: 0.6 of the axes scale, z 9, x keeps following below y 305, pinched within [0.6 s, s].
+const StickerRules Sticker::kTattoo = {0.6f, 9, true, 305, true, false, 0.6f, 0.6f, 0.6f, 1.0f, false};
+// Clip art: full axes scale, z 0, stops below y 310, pinched within [s, 3 s] and re-centred.
+const StickerRules Sticker::kClipArt = {1.0f, 0, false, 310, false, true, 0.0f, 1.0f, 1.0f, 3.0f, true};
 
 namespace {
 
-constexpr float kTattooLeastScale = 0.6f;  // of the mean scale
-constexpr float kClipArtMostScale = 3.0f;
 constexpr int kResting = 9, kRaised = 10;
 
 float axesX() { return eng::Director::getInstance()->getWinSize().width / 768; }
@@ -86,14 +84,11 @@ float Sticker::pinchFactor(float currentDistance, float previousDistance) const 
     return currentDistance / previousDistance;
 }
 
+// However fast the fingers move, the sticker keeps a size a finger can take.
 float Sticker::pinchedScale(float current, float f) const {
     const double s = meanScale();
     const double d = double(current) * f;
-    if (rules.clampsPinch) return float(std::min(std::max(d, s), kClipArtMostScale * s));
-    const double least = kTattooLeastScale * s;
-    if (std::max(d, least) > f * s) return float(f * s);
-    if (d < least) return float(least);
-    return float(d);
+    return float(std::min(std::max(d, rules.pinchLeast * s), rules.pinchMost * s));
 }
 
 void Sticker::pinch(eng::Sprite* sprite, const eng::Touch* first, const eng::Touch* second) {

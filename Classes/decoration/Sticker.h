@@ -23,7 +23,8 @@ struct StickerRules {
     bool dragsWithTwoTouches;
     float pinchMinDistance;   // a finger distance at most this gives the fixed factor
     float pinchFixedFactor;
-    bool clampsPinch;         // true: [s, 3 s]; false: at most f x s, at least 0.6 s
+    float pinchLeast;         // a pinch holds the scale between these, times s
+    float pinchMost;
     bool recentres;           // keeps the sticker between the fingers after a pinch
 };
 

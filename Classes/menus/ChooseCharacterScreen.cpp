@@ -176,7 +176,9 @@ void ChooseCharacterScreen::addBackButton() {
     backItem_->runAction(ZorRepeatForever::applyRepeatForever(BackButtonMotion::pulse()));
 }
 
-// An invisible button over the shelf catches taps there and does nothing.
+// An invisible button over the shelf catches taps there and does nothing. It
+// lets every tap through to the scene too, which answers card taps before it
+// looks at the shelf: card 1 stands partly over the shelf.
 void ChooseCharacterScreen::addShelfAndProps() {
     shelfItem_ = ZorButtonImage::imageAdd("level_shelf.png", "level_shelf.png", this,
                                           menu_selector(ChooseCharacterScreen::fun_ShelfAction));
@@ -185,6 +187,7 @@ void ChooseCharacterScreen::addShelfAndProps() {
     ZorButtonImage::applyAlpha(shelfItem_, 0);
     const eng::Vec2 at = ZorDesign::toPoints({350, 159});
     shelfMenu_ = ZorButton::btnAdd(shelfItem_, this, at.x, at.y);
+    shelfMenu_->setSwallowsTouches(false);
     reorderChild(shelfMenu_, 3);
 
     shelf_ = ZorImage::imageAdd("level_shelf.png");
@@ -270,6 +273,8 @@ void ChooseCharacterScreen::touchesBegan(const eng::TouchSet& touches) {
 
     if (hitCard) {
         tapCard(hitCard);
+    } else if (shelfMenu_->itemForTouch(touches.front())) {
+        // The shelf stands in front of the patient's legs: a tap there stays on the shelf.
     } else if (touchesPatient() && patientTouchable_) {
         tapPatient();
     }

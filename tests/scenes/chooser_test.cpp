@@ -67,6 +67,15 @@ protected:
         H().wait(2.2f);
     }
 
+    // A tap the scene ignores: not a sound, and the game does not start.
+    void expectIgnored(eng::Vec2 at) {
+        H().takeSounds();
+        tap(at);
+        EXPECT_TRUE(H().takeSounds().empty());
+        H().wait(1.5f);
+        EXPECT_EQ(H().runningSceneClass(), "ChooseCharacterScreen");
+    }
+
     // The back button pops in and out; tap it while it shows.
     void tapBackButton() {
         for (int i = 0; i < 300 && screen->backButton()->getScaleX() < 0.9f; ++i) H().step(1);
@@ -246,11 +255,7 @@ TEST_F(ChooserTest, PatientIgnoresTapsUntilTouchable) {
     const eng::Vec2 onFace(screen->faceTouchArea()->getPositionX(), 600);
     ASSERT_TRUE(screen->faceTouchArea()->boundingBox().containsPoint(onFace));
     ASSERT_FALSE(screen->isPatientTouchable());
-    H().takeSounds();
-    tap(onFace);
-    EXPECT_TRUE(H().takeSounds().empty());
-    H().wait(1.5f);
-    EXPECT_EQ(H().runningSceneClass(), "ChooseCharacterScreen");
+    expectIgnored(onFace);
 }
 
 TEST_F(ChooserTest, PatientTapSaysHelloSmilesAndStartsTheFirstLevel) {
@@ -292,14 +297,53 @@ TEST_F(ChooserTest, PatientTapSaysHelloSmilesAndStartsTheFirstLevel) {
     }
 }
 
-TEST_F(ChooserTest, ShelfTapsLandOnTheInvisibleButton) {
+// Card 1 stands partly over the invisible shelf button; a tap anywhere the
+// child sees a card chooses it: its middle and the face drawn on it.
+TEST_F(ChooserTest, ATapAnywhereOnACardChoosesIt) {
+    const eng::Color3B skin[5] = {{}, {248, 214, 190}, {236, 188, 150}, {253, 224, 204}, {198, 140, 100}};
+    struct Case {
+        int card;
+        float heightShare;  // of the card's box, from its bottom
+        bool onFace;
+    };
+    const Case cases[] = {
+        {1, 0.5f, false}, {1, 0.58f, true}, {2, 0.5f, false}, {2, 0.58f, true},
+        {3, 0.5f, false}, {3, 0.58f, true}, {4, 0.5f, false}, {4, 0.58f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("card " + std::to_string(c.card) + (c.onFace ? " face" : " middle"));
+        SetUp();
+        cardsIn();
+        const eng::Rect box = screen->card(c.card)->boundingBox();
+        const eng::Vec2 at(box.midX(), box.minY() + c.heightShare * box.size.height);
+        if (c.onFace) {
+            const eng::Color4B seen = H().pixelAt(at.x, at.y);
+            const eng::Color3B want = skin[c.card];
+            EXPECT_LE(std::abs(seen.r - want.r) + std::abs(seen.g - want.g) + std::abs(seen.b - want.b), 24)
+                << "the face is drawn there: " << int(seen.r) << "," << int(seen.g) << "," << int(seen.b);
+        }
+        H().takeSounds();
+        tap(at);
+        EXPECT_EQ(timesPlayed(H().takeSounds(), "Button.m4a"), 1);
+        EXPECT_EQ(screen->currentCard(), c.card);
+        EXPECT_EQ(Character_Selection, c.card);
+    }
+}
+
+TEST_F(ChooserTest, ShelfTapsBesideTheCardsDoNothing) {
     cardsIn();
     H().takeSounds();
     tap(kShelf);
-    tap({650, 150});  // card 1's lower half lies under the shelf
+    tap({745, 150});  // right of card 1, still on the shelf
     EXPECT_TRUE(H().takeSounds().empty());
     EXPECT_EQ(screen->currentCard(), 0);
-    EXPECT_EQ(Character_Selection, 1);
+
+    // The shelf stands in front of the patient's legs: a tap there stays on the shelf.
+    choose(2);
+    const eng::Vec2 legs(323, 200);
+    ASSERT_TRUE(screen->bodyTouchArea()->boundingBox().containsPoint(legs));
+    ASSERT_TRUE(screen->isPatientTouchable());
+    expectIgnored(legs);
 }
 
 TEST_F(ChooserTest, RandomEffectsFlipACardAndShakeItsProp) {

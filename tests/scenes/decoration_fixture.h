@@ -1,5 +1,5 @@
 // Shared by the nail decoration and drawing page tests: a second finger,
-// pixels of a render texture, the saved picture's path.
+// pixels of a render texture, the saved picture's path and the picture shown alone.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,8 @@
 #include "eng/Platform.h"
 #include "eng/RenderTexture.h"
 #include "eng/Scene.h"
+#include "eng/Sprite.h"
+#include "eng/TextureCache.h"
 #include "eng/TouchInput.h"
 
 namespace decoration_test {
@@ -48,6 +50,20 @@ inline bool near(eng::Color4B got, eng::Color3B want, int tolerance = 3) {
 }
 
 inline std::string savedPicturePath() { return eng::writableFolder() + "Image_Save.png"; }
+
+// Shows the saved picture alone, filling the window, so that a test reads it as drawn.
+inline bool showSavedPicture() {
+    eng::TextureCache::instance().removeTextureForKey(savedPicturePath());
+    eng::Sprite* picture = eng::Sprite::create(savedPicturePath());
+    if (!picture || picture->getContentSize().width <= 0) return false;
+    const eng::Size window = eng::Director::getInstance()->getWinSize();
+    picture->setPosition(window.width / 2, window.height / 2);
+    eng::Scene* scene = eng::Scene::create();
+    scene->addChild(picture);
+    eng::Director::getInstance()->replaceScene(scene);
+    hc::Harness::instance().step(1);
+    return true;
+}
 
 inline void removeSavedPicture() {
     std::filesystem::create_directories(eng::writableFolder());

@@ -147,12 +147,107 @@ TEST_F(NailPolishTest, ChosenPolishPaintsTheNailsWhereTheTipMeetsAHitArea) {
     harness().step(1);
     EXPECT_TRUE(stoppedId(harness().takeSounds(), colouringId));
     EXPECT_EQ(layer->brushHeld(), 0);
-    EXPECT_FALSE(brush->isVisible());
     EXPECT_TRUE(layer->getChildByTag(9999)->isVisible());
     harness().wait(0.5f);
+    EXPECT_FALSE(brush->isVisible());
     harness().tap(241, 20);
     harness().tap(kBrushShown.x, kBrushShown.y);
     EXPECT_EQ(layer->brushHeld(), 0) << "painting again needs a new choice";
+}
+
+// Released, the brush flies back to the polish button in 0.3 s, then hides and
+// is parked; a touch on it during the flight does not take it again.
+TEST_F(NailPolishTest, ReleasedBrushFliesBackToThePolishButtonAndCannotBeTakenOnTheWay) {
+    choosePolish(5);
+    const eng::Vec2 nail3(392, 766), lifted = nail3 + kTipOffset, home(241, 50);
+    paintTowards(nail3);
+    harness().up(lifted.x, lifted.y);
+    harness().step(1);
+    eng::Sprite* brush = layer->brushSprite();
+    ASSERT_TRUE(brush->isVisible()) << "on its way back";
+
+    float lastDistance = lifted.distance(home) + 1;
+    for (int f = 0; f < 8; ++f) {
+        const float distance = brush->getPosition().distance(home);
+        EXPECT_LT(distance, lastDistance) << "frame " << f;
+        lastDistance = distance;
+        harness().step(1);
+    }
+    // Half way: the child sees the brush where it flies.
+    const eng::Vec2 at = brush->getPosition();
+    const eng::Color3B polish(39, 118, 193);
+    const float shown = harness().boxSummary(at.x - 30, at.y - 40, 60, 80, polish, 30).nearShare;
+    const float bare =
+        hc::summarize(harness().boxPixelsWithout(brush, at.x - 30, at.y - 40, 60, 80), polish, 30).nearShare;
+    EXPECT_GT(shown, bare + 0.05f) << "drawn in flight";
+
+    harness().tap(at.x, at.y);
+    EXPECT_EQ(layer->brushHeld(), 0) << "not taken during the flight";
+    harness().move(nail3.x + kTipOffset.x, nail3.y + kTipOffset.y);
+    harness().step(1);
+    EXPECT_NE(brush->getPosition(), nail3 + kTipOffset) << "it does not follow the finger";
+
+    harness().wait(0.25f);
+    EXPECT_FALSE(brush->isVisible());
+    EXPECT_EQ(brush->getPosition(), eng::Vec2(-1000000, -1000000));
+    EXPECT_EQ(brush->numberOfRunningActions(), 0u);
+}
+
+// Strokes across every nail and well beyond its edges: in the saved picture the
+// polish shows on the nails and nowhere else.
+TEST_F(NailPolishTest, PolishColoursTheNailsOnlyInTheSavedPicture) {
+    removeSavedPicture();
+    choosePolish(4);
+    const eng::Color3B polish(42, 42, 198);
+    // The hand keeps still, so that the nails' places below match the picture.
+    layer->handLayer->stopAllActions();
+    layer->handLayer->setPosition(0, 0);
+    layer->handLayer->setRotation(0);
+
+    const eng::Vec2 centres[NailPolish::kNailCount] = {{150, 403}, {255, 725}, {391, 766}, {513, 710}, {609, 608}};
+    const eng::Vec2 hitCentres[NailPolish::kNailCount] = {
+        {154, 406}, {258, 725}, {392, 766}, {516, 708}, {611, 605}};
+    harness().down(kBrushShown.x, kBrushShown.y);
+    harness().step(1);
+    auto tipTo = [&](eng::Vec2 tip) {
+        harness().move(tip.x + kTipOffset.x, tip.y + kTipOffset.y);
+        harness().step(1);
+    };
+    for (const eng::Vec2& c : hitCentres) {
+        for (float d = -70; d <= 70; d += 10) tipTo(c + eng::Vec2(d, 0));
+        for (float d = -70; d <= 70; d += 10) tipTo(c + eng::Vec2(0, d));
+    }
+    harness().up(kBrushShown.x, kBrushShown.y);
+    harness().wait(0.5f);
+    ASSERT_EQ(layer->handLayer->getPosition(), eng::Vec2(0, 0));
+    ASSERT_EQ(layer->handLayer->getRotation(), 0);
+
+    harness().tap(321, 868);
+    harness().wait(1.05f);
+    ASSERT_EQ(harness().runningSceneClass(), "Design");
+    ASSERT_TRUE(showSavedPicture());
+    const std::vector<eng::Color4B> saved = harness().boxPixels(0, 0, 768, 1024);
+
+    // The nails alone, where the scene puts them, over black.
+    eng::Scene* nails = eng::Scene::create();
+    for (int i = 0; i < NailPolish::kNailCount; ++i) {
+        eng::Sprite* nail = eng::Sprite::create("NailPolish_Nail" + std::to_string(i + 1) + "_1.png");
+        nail->setPosition(centres[i]);
+        nails->addChild(nail);
+    }
+    eng::Director::getInstance()->replaceScene(nails);
+    harness().step(1);
+    const std::vector<eng::Color4B> mask = harness().boxPixels(0, 0, 768, 1024);
+    ASSERT_EQ(saved.size(), mask.size());
+
+    int onNails = 0, beside = 0;
+    for (size_t i = 0; i < saved.size(); ++i) {
+        if (!near(saved[i], polish, 20)) continue;
+        const bool onNail = mask[i].r + mask[i].g + mask[i].b > 0;
+        ++(onNail ? onNails : beside);
+    }
+    EXPECT_GT(onNails, 2000) << "the nails are painted";
+    EXPECT_EQ(beside, 0) << "polish beside the nails";
 }
 
 TEST_F(NailPolishTest, SecondPolishPaintsInItsColourAndEarlierPaintKeepsItsOwn) {
@@ -235,35 +330,53 @@ TEST_F(NailPolishTest, TattooIsAddedDraggedMirroredAndStopsFollowingDownwardsBel
     harness().step(1);
 }
 
-TEST_F(NailPolishTest, PinchWithTwoFingersGrowsATattooToAboutSAndShrinksItToSixTenths) {
+// The first finger holds the tattoo; the second lands 100 points to its right
+// and moves to each distance in turn, one move each. However fast the fingers
+// go, the tattoo stays between 0.6 s and s (here s = 1).
+TEST_F(NailPolishTest, PinchHoldsATattooBetweenSixTenthsOfSAndS) {
+    struct Case {
+        const char* name;
+        std::vector<float> distances;
+        float scale;
+    };
+    const Case cases[] = {
+        {"a little spread", {105}, 0.63f},
+        {"a spread", {150}, 0.9f},
+        {"a fast spread", {300}, 1.0f},
+        {"on past the ceiling", {300, 310}, 1.0f},
+        {"a spread and a little pinch", {150, 120}, 0.72f},
+        {"a fast pinch", {150, 3}, 0.6f},
+        {"fingers within 0.6 points", {150, 0.4f}, 0.6f},
+        {"a pinch below the floor", {95}, 0.6f},
+    };
     chooseTattoo(1);
     auto* tattoo = dynamic_cast<eng::Sprite*>(harness().findByTag(999999));
     ASSERT_NE(tattoo, nullptr);
-    harness().down(384, 512);
-    harness().step(1);
-    fingerDown(1, 484, 512);  // off the tattoo: the selection stays
-    harness().step(1);
-    EXPECT_EQ(layer->stickers().selected(), 999999);
-    for (float x = 489; x <= 584; x += 5) {
-        fingerMove(1, x, 512);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tattoo->setScale(0.6f);  // as added
+        harness().down(384, 512);
+        harness().step(1);
+        fingerDown(1, 484, 512);  // off the tattoo: the selection stays
+        harness().step(1);
+        ASSERT_EQ(layer->stickers().selected(), 999999);
+        for (float d : c.distances) {
+            fingerMove(1, 384 + d, 512);
+            harness().step(1);
+        }
+        EXPECT_EQ(layer->stickers().mode(), 2);
+        EXPECT_EQ(tattoo->getPosition(), eng::Vec2(384, 512)) << "a pinch does not drag";
+        EXPECT_NEAR(tattoo->getScaleX(), c.scale, 2e-3);
+        EXPECT_FLOAT_EQ(tattoo->getScaleX(), tattoo->getScaleY());
+
+        const float lastX = 384 + c.distances.back();
+        fingerUp(1, lastX, 512);
+        harness().step(1);
+        EXPECT_EQ(layer->stickers().selected(), 0) << "lifting one finger ends the pinch";
+        EXPECT_EQ(layer->stickers().mode(), 1);
+        harness().up(384, 512);
         harness().step(1);
     }
-    EXPECT_EQ(layer->stickers().mode(), 2);
-    EXPECT_EQ(tattoo->getPosition(), eng::Vec2(384, 512)) << "a pinch does not drag";
-    EXPECT_GT(tattoo->getScaleX(), 1.0f);
-    EXPECT_LT(tattoo->getScaleX(), 1.03f) << "capped at f x s";
-    EXPECT_FLOAT_EQ(tattoo->getScaleX(), tattoo->getScaleY());
-
-    fingerMove(1, 384.4f, 512);
-    harness().step(1);
-    EXPECT_NEAR(tattoo->getScaleX(), 0.6f, 1e-5) << "fingers within 0.6 points";
-
-    fingerUp(1, 384.4f, 512);
-    harness().step(1);
-    EXPECT_EQ(layer->stickers().selected(), 0) << "lifting one finger ends the pinch";
-    EXPECT_EQ(layer->stickers().mode(), 1);
-    harness().up(384, 512);
-    harness().step(1);
 }
 
 TEST_F(NailPolishTest, DeleteIconBuildsTheSceneAfresh) {
@@ -311,6 +424,51 @@ TEST_F(NailPolishTest, NextSavesThePictureWithoutOverlayAndButtonsAndOpensTheDra
     EXPECT_TRUE(close(harness().pixelAt(overlayAt.x, overlayAt.y), bareOverlay));
     EXPECT_TRUE(close(harness().pixelAt(previousAt.x, previousAt.y), barePrevious));
     EXPECT_TRUE(close(harness().pixelAt(tattooAt.x, tattooAt.y), tattoo)) << "the tattoo is in the picture";
+}
+
+// Whatever control shows at next stays out of the picture: the polish and
+// tattoo buttons, a chosen but unused brush, the delete icon.
+TEST_F(NailPolishTest, NextLeavesEveryToolControlOutOfThePicture) {
+    removeSavedPicture();
+    chooseTattoo(4);
+    harness().down(384, 512);  // the tattoo out of the brush's way
+    harness().move(600, 700);
+    harness().up(600, 700);
+    harness().step(1);
+    choosePolish(2);
+    struct Control {
+        const char* name;
+        eng::Sprite* sprite;
+        eng::Color3B colour;  // its own colour in the pack
+    };
+    const Control controls[] = {
+        {"polish button", layer->polishButtonSprite(), {240, 98, 146}},
+        {"tattoo button", layer->tattooButtonSprite(), {255, 179, 0}},
+        {"brush", layer->brushSprite(), {193, 62, 39}},
+        {"delete icon", layer->deleteIconSprite(), {239, 154, 154}},
+    };
+    std::vector<eng::Rect> boxes;
+    for (const Control& c : controls) {
+        const eng::Rect box = c.sprite->boundingBox();
+        boxes.push_back(box);
+        const float shown =
+            harness().boxSummary(box.minX(), box.minY(), box.size.width, box.size.height, c.colour, 12).nearShare;
+        EXPECT_GT(shown, 0.04f) << c.name << " shows on screen";
+    }
+
+    harness().tap(321, 868);
+    harness().wait(0.55f);
+    EXPECT_TRUE(layer->brushSprite()->isVisible()) << "the scene shows its controls again after the picture";
+    harness().wait(0.5f);
+    ASSERT_TRUE(showSavedPicture());
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const eng::Rect& box = boxes[i];
+        const float saved = harness()
+                                .boxSummary(box.minX(), box.minY(), box.size.width, box.size.height,
+                                            controls[i].colour, 12)
+                                .nearShare;
+        EXPECT_LT(saved, 0.01f) << controls[i].name << " is in the picture";
+    }
 }
 
 TEST_F(NailPolishTest, PreviousLeadsToTheNailLevelAndBackToTheTitle) {

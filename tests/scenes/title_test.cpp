@@ -493,6 +493,25 @@ TEST_F(TitleTest, LogoHopsAndSpeaksOncePerSecondAndOnlyWhenHit) {
     EXPECT_EQ(countEffect(heardSince(now()), "title_Mendora.mp3"), 1);
 }
 
+// The ice cube sits on the logo's corner; the name stays readable beside it.
+TEST_F(TitleTest, TheIceCubeLeavesTheLogosNameFree) {
+    freshTitle();
+    at(kButtonsSettled);
+    eng::Node* ice = node("Main_snow.png");
+    ASSERT_NE(ice, nullptr);
+    ASSERT_TRUE(ice->isVisible());
+    const eng::Color3B name(255, 111, 156);
+    const eng::Size size = ice->getContentSize();
+    const float w = size.width * ice->getScaleX(), hgt = size.height * ice->getScaleY();
+    const eng::Vec2 at = ice->getPosition();
+    const float underIce =
+        hc::summarize(h.boxPixelsWithout(ice, at.x - w / 2, at.y - hgt / 2, w, hgt), name, 20).nearShare;
+    const eng::Rect logo = node("Main_mendora.png")->boundingBox();
+    const float onLogo = h.boxSummary(logo.minX(), logo.minY(), logo.size.width, logo.size.height, name, 20).nearShare;
+    EXPECT_GT(onLogo, 0.05f) << "the name is drawn in its colour";
+    EXPECT_LT(underIce, 0.01f) << "part of the name lies under the ice cube";
+}
+
 TEST_F(TitleTest, BirdCrossesTheSkyEverySixSeconds) {
     freshTitle();
     eng::Node* bird = node("Main_bird1.png");

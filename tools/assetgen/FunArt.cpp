@@ -13,25 +13,32 @@ const Rgba kInk = rgb(70, 80, 96);
 
 Box whole(const Canvas& c) { return Box{0, 0, c.width(), c.height()}.inset(c.line()); }
 
-// The title's logo: a badge with a first-aid cross over the name, one word a line.
+// The title's logo: a badge with a first-aid cross over the name, one word a line. The title
+// sets its ice cube on the logo's upper left corner, so the badge and the first word keep to the
+// right of it.
 void logo(Canvas& c, const Job& job) {
     const Settings& s = job.row->settings;
     Rgba color = s.color("color", rgb(255, 128, 171));
     Box b = whole(c);
     c.roundRect(b.x, b.y, b.w, b.h, b.small() * 0.22);
     c.outlined(kWhite, color.darker(0.2), c.line() * 1.5);
-    double r = b.h * 0.13, cx = b.cx(), cy = b.py(0.17);
-    c.circle(cx, cy, r);
+    const double cx = b.cx(), rightOfIce = b.px(0.67);
+    double r = b.h * 0.13, badgeY = b.py(0.17);
+    c.circle(rightOfIce, badgeY, r);
     c.outlined(color);
-    c.roundRect(cx - r * 0.22, cy - r * 0.65, r * 0.44, r * 1.3, 3);
-    c.roundRect(cx - r * 0.65, cy - r * 0.22, r * 1.3, r * 0.44, 3);
+    c.roundRect(rightOfIce - r * 0.22, badgeY - r * 0.65, r * 0.44, r * 1.3, 3);
+    c.roundRect(rightOfIce - r * 0.65, badgeY - r * 0.22, r * 1.3, r * 0.44, 3);
     c.fill(kWhite);
     std::string text = s.text("text", "Hand Clinic");
     size_t blank = text.find(' ');
     std::string first = blank == std::string::npos ? text : text.substr(0, blank);
     std::string second = blank == std::string::npos ? "" : text.substr(blank + 1);
-    c.label(first, cx, b.py(second.empty() ? 0.55 : 0.43), b.w * 0.86, b.h * 0.2, color);
-    c.label(second, cx, b.py(0.65), b.w * 0.86, b.h * 0.2, color);
+    if (second.empty()) {
+        c.label(first, cx, b.py(0.55), b.w * 0.86, b.h * 0.2, color);
+    } else {
+        c.label(first, rightOfIce, b.py(0.43), b.w * 0.56, b.h * 0.2, color);
+        c.label(second, cx, b.py(0.67), b.w * 0.86, b.h * 0.2, color);
+    }
     c.label(s.text("under", "Little Doctor"), cx, b.py(0.86), b.w * 0.76, b.h * 0.1, rgb(100, 181, 246));
 }
 

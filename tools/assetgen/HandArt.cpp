@@ -146,12 +146,13 @@ void hand(Canvas& c, const Job& job) {
     nails(c, m);
 }
 
-// The first level's close-up of the back of the hand around the cut.
+// The first level's close-up of the back of the hand around the cut. The wrist
+// goes on under the tray, so no room shows between them.
 void zoomHand(Canvas& c, const Job& job) {
     Rgba skin = job.row->settings.color("skin", kSkin);
     sceneView(c, placementOf(job, {510, 724}));
-    std::vector<Pt> outline = {{140, 250},  {880, 250},  {900, 640}, {875, 900}, {800, 1030}, {680, 1090},
-                               {520, 1110}, {370, 1090}, {240, 1030}, {150, 900}, {125, 640}};
+    std::vector<Pt> outline = {{150, -150}, {880, -150}, {900, 640}, {875, 900}, {800, 1030}, {680, 1090},
+                               {520, 1110}, {370, 1090}, {240, 1030}, {155, 900}, {142, 640}, {145, 300}};
     c.smooth(outline);
     c.outlined(skin, skin.darker(0.4), c.line() * 2);
     for (int i = 0; i < 4; ++i) {

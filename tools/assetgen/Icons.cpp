@@ -61,15 +61,17 @@ void iceCube(Canvas& c, const Box& b, const IconStyle& s) {
     c.fill(kWhite);
 }
 
+// The barrel's glass is nearly clear, so that the plunger and the fluid drawn
+// in show through it; only its edge, a shine and the marks are solid.
 void syringeBarrel(Canvas& c, const Box& b, const IconStyle& s) {
     c.line(b.at(0.5, 0.74), b.at(0.5, 1.0), kMetal.darker(0.3), b.w * 0.08);
     c.roundRect(b.px(0.35), b.py(0.66), b.w * 0.3, b.h * 0.1, b.w * 0.08);
     c.outlined(s.color);
     c.roundRect(b.px(0.1), b.py(0.05), b.w * 0.8, b.h * 0.63, b.w * 0.15);
-    c.outlined(kWhite.withAlpha(0.85), kInk, c.line());
-    c.roundRect(b.px(0.18), b.py(0.3), b.w * 0.64, b.h * 0.36, b.w * 0.1);
-    c.fill(s.color.withAlpha(0.7));
-    for (int i = 0; i < 5; ++i) c.line(b.at(0.62, 0.15 + i * 0.1), b.at(0.88, 0.15 + i * 0.1), kInk, c.line() * 0.6);
+    c.outlined(kWhite.withAlpha(0.12), kInk, c.line());
+    c.roundRect(b.px(0.16), b.py(0.1), b.w * 0.07, b.h * 0.5, b.w * 0.035);
+    c.fill(kWhite.withAlpha(0.6));
+    for (int i = 0; i < 5; ++i) c.line(b.at(0.7, 0.15 + i * 0.1), b.at(0.88, 0.15 + i * 0.1), kInk, c.line() * 0.6);
     c.roundRect(b.px(0.0), b.py(0.02), b.w, b.h * 0.05, b.w * 0.1);
     c.outlined(kMetal);
 }
@@ -83,9 +85,13 @@ void syringePlunger(Canvas& c, const Box& b, const IconStyle& s) {
     c.outlined(kInk.lighter(0.3));
 }
 
+// The whole syringe, as a tray icon: filled with its colour behind the glass.
 void syringe(Canvas& c, const Box& b, const IconStyle& s) {
     syringePlunger(c, b.part(0.2, 0.0, 0.6, 0.3), s);
-    syringeBarrel(c, b.part(0.25, 0.22, 0.5, 0.78), s);
+    const Box barrel = b.part(0.25, 0.22, 0.5, 0.78);
+    c.roundRect(barrel.px(0.18), barrel.py(0.3), barrel.w * 0.64, barrel.h * 0.36, barrel.w * 0.1);
+    c.fill(s.color.withAlpha(0.7));
+    syringeBarrel(c, barrel, s);
 }
 
 void fluid(Canvas& c, const Box& b, const IconStyle& s) {
