@@ -7,7 +7,9 @@
 // with the incoming scene, which is already running and is not entered again;
 // then the outgoing scene exits and is cleaned up and touches come back.
 // If another scene replaces the transition before that, both of its scenes
-// exit and are cleaned up.
+// exit and are cleaned up. A transition dropped before it ever ran cleans up
+// only itself: its outgoing scene is still the running one, and the director
+// cleans the incoming one.
 #pragma once
 
 #include "eng/Scene.h"
@@ -39,6 +41,7 @@ protected:
     Ref<Scene> outScene_;
     float duration_ = 0;
     bool inSceneAbandoned_ = false;
+    bool entered_ = false;
 };
 
 }  // namespace eng
