@@ -228,6 +228,7 @@ void NailPolish::fun_Show_Settings() {
 // ---- Navigation -----------------------------------------------------------
 
 void NailPolish::fun_NextAction(eng::Object*) {
+    if (!ZorNavigation::beginNavigation()) return;
     playClick();
     ZorButtonImage::applyAction(nextButton, PressSpin::create(180, s));
     ZorTimer::ZorScheduleOnce(this, schedule_selector(NailPolish::fun_gotoNextView), kNavigateDelay);
@@ -248,6 +249,7 @@ void NailPolish::fun_gotoNextView(float) {
 }
 
 void NailPolish::fun_PreviousAction(eng::Object*) {
+    if (!ZorNavigation::beginNavigation()) return;
     playClick();
     ZorButtonImage::applyAction(previousButton, PressSpin::create(-180, s));
     ZorTimer::ZorScheduleOnce(this, schedule_selector(NailPolish::fun_gotoPrevView), kNavigateDelay);
@@ -261,6 +263,7 @@ void NailPolish::fun_deleteAction(float) { eng::Director::getInstance()->replace
 
 bool NailPolish::pressDeleteIcon() {
     if (!deleteIcon->boundingBox().containsPoint(touchPoint)) return false;
+    if (!ZorNavigation::beginNavigation()) return true;
     playClick();
     ZorTimer::ZorScheduleOnce(this, schedule_selector(NailPolish::fun_deleteAction), kDeleteDelay);
     return true;
