@@ -14,6 +14,8 @@
 #include "Harness.h"
 #include "HelloWorld.h"
 #include "NailPolish.h"
+#include "ShareScreen.h"
+#include "ZorNavigation.h"
 #include "eng/AudioRecord.h"
 #include "eng/Director.h"
 #include "eng/TouchInput.h"
@@ -35,6 +37,7 @@ enum class Start {
     DecorationPolish,   // the polish pop-up open
     DecorationHidden,   // three pop-ups closed and hidden in the scene
     Drawing,
+    Share,  // pushed over the back of the hand, its back button showing
 };
 
 enum class Press {
@@ -49,6 +52,7 @@ enum class Press {
     Delete,  // decoration's delete icon
     Home,    // overlay's home, or the drawing page's home
     Menu,    // overlay's menu
+    ShareBack,
 };
 
 struct Race {
@@ -101,6 +105,8 @@ const Race kRaces[] = {
      "HelloWorld", 0, 1},
     {"decoration: Back with three hidden pop-ups", Start::DecorationHidden, Press::Back, Press::None, 0, "HelloWorld",
      0, 1},
+    {"share screen: back button twice in one instant", Start::Share, Press::ShareBack, Press::ShareBack, 0,
+     "BackHandView", 1, 0},
     {"drawing page: home and Back in one instant", Start::Drawing, Press::Home, Press::Back, 0, "HelloWorld", 1, 1},
 };
 
@@ -192,6 +198,12 @@ void setUpScene(Start start) {
             show(Design::scene());
             H().wait(1);
             break;
+        case Start::Share:
+            show(BackHandView::scene());
+            H().wait(1);
+            ZorNavigation::pushView(ShareScreen::scene());
+            H().wait(0.3f);
+            break;
     }
 }
 
@@ -237,6 +249,9 @@ void doPress(Press what, Start start) {
             break;
         case Press::Menu:
             press({100, 498});
+            break;
+        case Press::ShareBack:
+            press({367, 876});
             break;
     }
 }
