@@ -54,6 +54,7 @@ public:
 
     Scene* getRunningScene() const { return running_.get(); }
     Scene* getNextScene() const { return next_.get(); }
+    size_t sceneStackSize() const { return stack_.size(); }
     // The scene the Back key speaks to: the running one, or during a transition
     // its incoming scene.
     Scene* getAnsweringScene() const;
@@ -66,7 +67,6 @@ public:
     bool isSceneChangeClaimed() const;
     // For a claim that led nowhere: the scene on screen may navigate again.
     void releaseSceneChangeClaim();
-    size_t sceneStackSize() const { return stack_.size(); }
 
     void pause();
     void resume();
