@@ -4,6 +4,7 @@
 #include "Design.h"
 #include "HelloWorld.h"
 #include "ZorImage.h"
+#include "ZorNavigation.h"
 #include "ZorSound.h"
 #include "eng/Director.h"
 #include "eng/Platform.h"
@@ -39,6 +40,7 @@ void Design::touchesBegan(const eng::TouchSet& touches) {
     if (touches.empty()) return;
     touchPoint = touches.front()->getLocation();
     if (homeButton->boundingBox().containsPoint(touchPoint)) {
+        if (!ZorNavigation::beginNavigation()) return;
         eng::openURL(HC_AD_UNIT_ID);
         ZorSound::playEffect("Button.m4a");
         eng::Director::getInstance()->replaceScene(HelloWorld::scene());

@@ -257,6 +257,7 @@ void NailPolish::showControlsAfterPicture() {
 // ---- Navigation -----------------------------------------------------------
 
 void NailPolish::fun_NextAction(eng::Object*) {
+    if (!ZorNavigation::beginNavigation()) return;
     playClick();
     ZorButtonImage::applyAction(nextButton, PressSpin::create(180, s));
     ZorTimer::ZorScheduleOnce(this, schedule_selector(NailPolish::fun_gotoNextView), kNavigateDelay);
@@ -277,6 +278,7 @@ void NailPolish::fun_gotoNextView(float) {
 }
 
 void NailPolish::fun_PreviousAction(eng::Object*) {
+    if (!ZorNavigation::beginNavigation()) return;
     playClick();
     ZorButtonImage::applyAction(previousButton, PressSpin::create(-180, s));
     ZorTimer::ZorScheduleOnce(this, schedule_selector(NailPolish::fun_gotoPrevView), kNavigateDelay);
@@ -290,6 +292,7 @@ void NailPolish::fun_deleteAction(float) { eng::Director::getInstance()->replace
 
 bool NailPolish::pressDeleteIcon() {
     if (!deleteIcon->boundingBox().containsPoint(touchPoint)) return false;
+    if (!ZorNavigation::beginNavigation()) return true;
     playClick();
     ZorTimer::ZorScheduleOnce(this, schedule_selector(NailPolish::fun_deleteAction), kDeleteDelay);
     return true;

@@ -199,11 +199,13 @@ void BackHandView::pressNavigation(eng::MenuItemImage* item, float turn) {
 }
 
 void BackHandView::fun_NextAction(eng::Object*) {
+    if (!ZorNavigation::beginNavigation()) return;
     pressNavigation(nextButton, 180);
     ZorTimer::ZorScheduleOnce(this, schedule_selector(BackHandView::fun_gotoNextView), 0.5f);
 }
 
 void BackHandView::fun_PreviousAction(eng::Object*) {
+    if (!ZorNavigation::beginNavigation()) return;
     pressNavigation(previousButton, -180);
     ZorTimer::ZorScheduleOnce(this, schedule_selector(BackHandView::fun_gotoPrevView), 0.5f);
 }

@@ -562,11 +562,13 @@ void FrontHandView::pressButton(eng::MenuItemImage* button, float turn) {
 }
 
 void FrontHandView::fun_NextAction(eng::Object*) {
+    if (!ZorNavigation::beginNavigation()) return;
     pressButton(nextButton, 180);
     ZorTimer::ZorScheduleOnce(this, schedule_selector(FrontHandView::fun_gotoNextView), kSceneChangeAfter);
 }
 
 void FrontHandView::fun_PreviousAction(eng::Object*) {
+    if (!ZorNavigation::beginNavigation()) return;
     pressButton(previousButton, -180);
     ZorTimer::ZorScheduleOnce(this, schedule_selector(FrontHandView::fun_gotoPrevView), kSceneChangeAfter);
 }

@@ -364,6 +364,7 @@ static eng::FiniteTimeAction* pressSpin(float turn) {
 }
 
 void NailView::fun_NextAction(eng::Object*) {
+    if (!ZorNavigation::beginNavigation()) return;
     ZorSound::playEffect("Button.m4a");
     unscheduleAllSelectors();
     nextButton->runAction(pressSpin(180));
@@ -371,6 +372,7 @@ void NailView::fun_NextAction(eng::Object*) {
 }
 
 void NailView::fun_PreviousAction(eng::Object*) {
+    if (!ZorNavigation::beginNavigation()) return;
     ZorSound::playEffect("Button.m4a");
     unscheduleAllSelectors();
     previousButton->runAction(pressSpin(-180));

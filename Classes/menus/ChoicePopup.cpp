@@ -115,11 +115,15 @@ void ChoicePopup::bandAidColorAction(eng::Object* item) {
     eng::log("Test --> %d", tag);
     Bandaid_Color_Tag = tag;
     if (board.answersAtTap) bandaidSelectionCheck = 1;
-    bandAidCloseAction();
+    fold();
 }
 
 void ChoicePopup::bandAidCloseAction(eng::Object*) {
     playClick();
+    fold();
+}
+
+void ChoicePopup::fold() {
     for (eng::MenuItemImage* item : pictures) foldPicture(item);
     ZorButtonImage::applyAction(closeBtn, ZorScaleTo::applyScale(0.5f, 0));
     ZorButtonImage::applyAction(boardBtn, ZorSequence::applyWithTwoActions(ZorDelayTime::applyDelayTime(1.0f),

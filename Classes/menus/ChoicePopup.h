@@ -34,6 +34,7 @@ public:
     void setHostCallback(eng::Node* host, eng::SEL_SCHEDULE onHidden);
 
     void bandAidColorAction(eng::Object* item);
+    // The close button: a click and the fold.
     void bandAidCloseAction(eng::Object* sender = nullptr);
     void HideLayer(float dt);
     void mainbgAction(eng::Object* sender);
@@ -75,6 +76,8 @@ private:
     void addPicture(int number);
     void addCloseButton();
     void growPicturesIn();
+    // The board folds away and the layer hides 1.3 s later; no sound of its own.
+    void fold();
     void foldPicture(eng::MenuItemImage* item);
     void storeTouch(const eng::TouchSet& touches);
 

@@ -326,6 +326,7 @@ void ChooseCharacterScreen::sendPatientOff() {
 }
 
 void ChooseCharacterScreen::tapPatient() {
+    if (!ZorNavigation::beginNavigation()) return;
     ZorSound::playEffect(kVoiceLines[Character_Selection - 1]);
     HappyExpression();
     characterLayer->stopAllActions();
@@ -383,6 +384,7 @@ void ChooseCharacterScreen::fun_backnavigate(float) {
 
 // Leaving: nothing pending fires any more.
 void ChooseCharacterScreen::fun_backAction(eng::Object*) {
+    if (!ZorNavigation::beginNavigation()) return;
     ZorTimer::ZorUnscheduleAllSelectors(this);
     ZorSound::playEffect(kButtonSound);
     backItem_->stopAllActions();

@@ -396,6 +396,7 @@ void HelloWorld::squash(eng::MenuItemImage* item) {
 
 void HelloWorld::fun_playAction(eng::Object* sender) {
     (void)sender;
+    if (!ZorNavigation::beginNavigation()) return;
     ZorSound::playEffect(kClick);
     squash(items_[PlayButton]);
     ZorTimer::ZorScheduleOnce(this, schedule_selector(HelloWorld::fun_play), 0.4f);

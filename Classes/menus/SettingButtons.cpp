@@ -129,17 +129,18 @@ void SettingButtons::fun_settingTouchOff(float) { setFoldingMenusTouch(false); }
 
 void SettingButtons::navigateAfterPress(Target target) {
     navigationTarget = target;
-    // Already pending from an earlier press: that call runs, to this target.
     ZorTimer::ZorScheduleOnce(this, schedule_selector(SettingButtons::fun_Navigate), kNavigateDelay);
 }
 
 void SettingButtons::fun_HomeAction(eng::Object*) {
+    if (!ZorNavigation::beginNavigation()) return;
     playClick();
     runPressSpin(HomeBtn, kPressTurn, meanScale, 0);
     navigateAfterPress(TitleTarget);
 }
 
 void SettingButtons::fun_MenuAction(eng::Object*) {
+    if (!ZorNavigation::beginNavigation()) return;
     playClick();
     runPressSpin(MenuBtn, kPressTurn, meanScale, 0);
     navigateAfterPress(ChoiceTarget);
@@ -193,6 +194,7 @@ void SettingButtons::fun_SoundAction(eng::Object*) {
 }
 
 void SettingButtons::fun_ShareAction(eng::Object*) {
+    if (!ZorNavigation::beginNavigation()) return;
     playClick();
     runPressSpin(ShareBtn, kPressTurn, meanScale, 0);
     saveHostPicture();

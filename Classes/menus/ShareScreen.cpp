@@ -183,6 +183,7 @@ void ShareScreen::fun_EmailAction(eng::Object*) { pressShare(2); }
 void ShareScreen::fun_SaveAction(eng::Object*) { pressShare(3); }
 
 void ShareScreen::fun_backAction(eng::Object*) {
+    if (!ZorNavigation::beginNavigation()) return;
     ZorSound::playEffect(kButtonSound);
     ZorTimer::ZorUnscheduleAllSelectors(this);
     backItem_->stopAllActions();

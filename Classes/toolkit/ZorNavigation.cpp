@@ -103,6 +103,8 @@ void ZorNavigation::presentView(eng::Scene* scene, int kind, float duration) {
         eng::logWarning("Transition kind %d does not exist; the scene is not shown", kind);
         // Its build-time actions and timers would keep it alive.
         if (scene && !scene->isRunning()) scene->cleanup();
+        // The press that led here went nowhere: the running scene may navigate again.
+        director()->releaseSceneChangeClaim();
         return;
     }
     if (!scene) {
@@ -127,7 +129,19 @@ void ZorNavigation::popView() { director()->popScene(); }
 
 void ZorNavigation::popToRootView() { director()->popToRootScene(); }
 
-void ZorNavigation::end() { director()->end(); }
+bool ZorNavigation::beginNavigation() {
+    if (director()->claimSceneChange()) return true;
+    eng::log("Navigation press ignored: the scene is already changing");
+    return false;
+}
+
+void ZorNavigation::end() {
+    if (!director()->isSettled()) {
+        eng::log("The app ends only from a settled scene; ignored during a scene change");
+        return;
+    }
+    director()->end();
+}
 
 void ZorNavigation::pause() { director()->pause(); }
 

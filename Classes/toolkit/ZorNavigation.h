@@ -1,5 +1,11 @@
 // Showing scenes: with one of the numbered transitions, at once, or on the
 // director's stack.
+//
+// One navigation per scene: a press that leads to another scene (next,
+// previous, delete, home, menu, play, back buttons) first calls
+// beginNavigation(); the first press of the scene on screen goes ahead, and
+// every later one, until another scene is on screen, is ignored. The Back key
+// follows the same rule in the engine's key dispatch.
 #pragma once
 
 #include "ZorTransition.h"
@@ -18,6 +24,12 @@ public:
     static void popView();
     static void popToRootView();
 
+    // True for the first navigation press of the scene on screen; false, with
+    // a log line, for every later one: the caller then does nothing at all.
+    static bool beginNavigation();
+
+    // Ends the app, but only from a settled scene: during a transition, or
+    // with a scene change pending, it logs and does nothing.
     static void end();
     static void pause();
     static void resume();

@@ -119,6 +119,17 @@ TEST_F(DirectorTest, StoppedAnimationRunsNoTimersAndRestartsWithoutAJump) {
     EXPECT_EQ(layer->ticks, 1);
 }
 
+TEST_F(DirectorTest, ThePoolDrainsWhileAnimationIsStopped) {
+    Director::getInstance()->runWithScene(eng::Scene::create());
+    frames(1);
+    Director::getInstance()->stopAnimation();
+    const long before = eng::Object::liveCount();
+    eng::Node::create();  // what a host event may leave in the pool
+    EXPECT_EQ(eng::Object::liveCount(), before + 1);
+    frames(1);
+    EXPECT_EQ(eng::Object::liveCount(), before);
+}
+
 TEST_F(DirectorTest, NullScenesAndOrphanRemovalLogAndCarryOn) {
     eng::resetAssertionCount();
     Director::getInstance()->replaceScene(nullptr);

@@ -172,42 +172,78 @@ TEST_F(DispatchTest, TouchHeldIntoTheBackgroundStillEnds) {
     EXPECT_EQ(fired, before + 1);
 }
 
-TEST_F(DispatchTest, BackKeyReachesKeypadLayersInRegistrationOrder) {
+// The Back key goes to one handler: the newest one shown in the running scene.
+TEST_F(DispatchTest, BackKeyReachesTheNewestShownKeypadLayerOnly) {
     Events order;
-    auto keypadLayer = [&](const char* name) {
+    auto keypadLayer = [&](const char* name, Node* parent) {
         RecordingLayer* layer = RecordingLayer::create(name, &order);
         layer->setTouchEnabled(false);
         layer->setKeypadEnabled(true);
+        parent->addChild(layer);
         return layer;
     };
-    // Built off the scene, so it registers (parent, then child) when added.
-    Node* holder = Node::create();
-    RecordingLayer* parent = keypadLayer("parent");
-    parent->addChild(keypadLayer("child"));
-    holder->addChild(parent);
-    scene_->addChild(keypadLayer("first"));
-    scene_->addChild(holder);
-    RecordingLayer* silent = RecordingLayer::create("silent", &order);
-    scene_->addChild(silent);
+    auto back = [&] {
+        order.clear();
+        director()->getKeypadDispatcher()->dispatchBack();
+        return order;
+    };
+    RecordingLayer* host = keypadLayer("host", scene_);
+    EXPECT_EQ(back(), (Events{"host: back"}));
+
+    RecordingLayer* popup = keypadLayer("popup", host);
+    EXPECT_EQ(back(), (Events{"popup: back"})) << "the newest answers, the host does not";
+
+    popup->setVisible(false);
+    EXPECT_EQ(back(), (Events{"host: back"})) << "a hidden layer answers no key";
+
+    Node* hiddenHolder = Node::create();
+    hiddenHolder->setVisible(false);
+    host->addChild(hiddenHolder);
+    keypadLayer("in a hidden parent", hiddenHolder);
+    EXPECT_EQ(back(), (Events{"host: back"}));
+
+    // Removed by its own handler: gone for the next key; switched on during the key: there for the next.
     RecordingLayer* late = RecordingLayer::create("late", &order);
     scene_->addChild(late);
-    late->setKeypadEnabled(true);
+    host->onBack = [&] { late->setKeypadEnabled(true); };
+    EXPECT_EQ(back(), (Events{"host: back"}));
+    late->onBack = [&] { late->removeFromParent(); };
+    EXPECT_EQ(back(), (Events{"late: back"}));
+    host->onBack = nullptr;
+    EXPECT_EQ(back(), (Events{"host: back"}));
 
-    director()->getKeypadDispatcher()->dispatchBack();
-    EXPECT_EQ(order, (Events{"first: back", "parent: back", "child: back", "late: back"}));
+    // In the background the key is dropped, as touches are.
+    director()->stopAnimation();
+    EXPECT_EQ(back(), Events{});
+    director()->startAnimation();
+    EXPECT_EQ(back(), (Events{"host: back"}));
+}
 
-    // Removed by an earlier handler: not called; switched on during the key: waits for the next.
-    order.clear();
-    parent->onBack = [&] {
-        late->removeFromParent();
-        silent->setKeypadEnabled(true);
-    };
+// Once the scene on screen has a navigation under way, the Back key is ignored
+// until another scene is on screen.
+TEST_F(DispatchTest, BackKeyWaitsOutANavigationUnderWay) {
+    Events order;
+    RecordingLayer* host = RecordingLayer::create("host", &order);
+    host->setKeypadEnabled(true);
+    scene_->addChild(host);
+    ASSERT_TRUE(director()->claimSceneChange());
+    EXPECT_FALSE(director()->claimSceneChange()) << "one claim per scene";
     director()->getKeypadDispatcher()->dispatchBack();
-    EXPECT_EQ(order, (Events{"first: back", "parent: back", "child: back"}));
-    order.clear();
-    parent->onBack = nullptr;
+    EXPECT_TRUE(order.empty());
+
+    Scene* next = Scene::create();
+    RecordingLayer* nextHost = RecordingLayer::create("next", &order);
+    nextHost->setKeypadEnabled(true);
+    next->addChild(nextHost);
+    director()->replaceScene(next);
     director()->getKeypadDispatcher()->dispatchBack();
-    EXPECT_EQ(order, (Events{"first: back", "parent: back", "child: back", "silent: back"}));
+    EXPECT_TRUE(order.empty()) << "a scene change asked for counts as one under way";
+    frame();
+    director()->getKeypadDispatcher()->dispatchBack();
+    EXPECT_EQ(order, (Events{"next: back"}));
+    EXPECT_TRUE(director()->claimSceneChange()) << "the new scene may navigate";
+    director()->releaseSceneChangeClaim();
+    EXPECT_TRUE(director()->claimSceneChange()) << "a claim given back can be made again";
 }
 
 }  // namespace

@@ -148,7 +148,8 @@ TEST_F(TransitionTest, PageTurnRunsBothScenesIgnoresTouchesAndHandsOverAfterItsD
         EXPECT_GT(old->ticks, oldTicks + 2) << "the outgoing scene ticks during the turn";
         EXPECT_GT(next->ticks, nextTicks + 2) << "the incoming scene ticks during the turn";
         EXPECT_EQ(old->layer->began + next->layer->began, 0) << "touches reach nobody during the turn";
-        EXPECT_EQ(next->layer->backs, 1) << "the Back key still does";
+        EXPECT_EQ(next->layer->backs, 1) << "the Back key still reaches the incoming scene";
+        EXPECT_EQ(old->layer->backs, 0) << "and only that one";
 
         // Frame 1 steps by 0, so 0.2 s is up on frame 13: still turning on frame 11,
         // handed over by frame 15.

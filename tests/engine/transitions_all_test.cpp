@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "eng/ActionsComposite.h"
+#include "eng/ActionsInterval.h"
 #include "eng/Director.h"
 #include "eng/GLView.h"
 #include "eng/KeypadDispatcher.h"
@@ -118,6 +120,33 @@ private:
     bool* freed_ = nullptr;
 };
 
+// A scene busy from its build on: a spinning child and a timer, which hold it
+// alive until it is cleaned up. It counts the frames it is stepped.
+class BusyScene : public Scene {
+public:
+    static BusyScene* create(bool* freed) {
+        auto* scene = new BusyScene();
+        scene->init();
+        scene->autorelease();
+        scene->freed_ = freed;
+        LayerColor* spinner = LayerColor::create(kBlue, 100, 100);
+        spinner->runAction(RepeatForever::create(RotateBy::create(1, 360)));
+        scene->addChild(spinner);
+        scene->schedule(schedule_selector(BusyScene::tick), 0.1f);
+        scene->scheduleUpdate();
+        return scene;
+    }
+    ~BusyScene() override {
+        if (freed_) *freed_ = true;
+    }
+    void tick(float) {}
+    void update(float) override { ++frames; }
+    int frames = 0;
+
+private:
+    bool* freed_ = nullptr;
+};
+
 using Picture = rendertest::WindowPicture;
 
 class AllTransitionsTest : public rendertest::WindowFrameFixture {
@@ -223,6 +252,44 @@ TEST_F(AllTransitionsTest, AReplaceInTheMiddleEndsEachKindAndFreesBothScenes) {
         EXPECT_TRUE(thirdFreed);
         EXPECT_EQ(Object::liveCount(), before);
         SetUp();
+    }
+}
+
+// A second replace in the frame a transition (or a plain scene) was asked for
+// drops it: its incoming scene goes with everything it held, and the running
+// scene runs its frame as usual before it is replaced. The objects left
+// alive are those of a plain replace.
+TEST_F(AllTransitionsTest, ADroppedPendingSceneLeavesNothingBehind) {
+    auto objectsAfter = [this](const Kind* dropped, bool* incomingFreed) {
+        director()->runWithScene(BusyScene::create(nullptr));
+        frames(2);
+        Ref<BusyScene> running(static_cast<BusyScene*>(director()->getRunningScene()));
+        const int runningFrames = running->frames;
+        if (incomingFreed) {
+            Scene* incoming = BusyScene::create(incomingFreed);
+            director()->replaceScene(dropped ? dropped->build(0.5f, incoming) : incoming);
+        }
+        director()->replaceScene(BusyScene::create(nullptr));
+        EXPECT_EQ(running->numberOfRunningActions() + running->getChildren().front()->numberOfRunningActions(), 1u)
+            << "the running scene keeps its actions until it leaves";
+        frames(1);
+        EXPECT_EQ(running->frames, runningFrames + 1) << "and runs its last frame";
+        running.reset();
+        frames(2);
+        AutoreleasePool::instance().drain();
+        const long alive = Object::liveCount();
+        Director::destroyInstance();
+        SetUp();
+        return alive;
+    };
+    const long plainReplace = objectsAfter(nullptr, nullptr);
+    std::vector<const Kind*> rows = {nullptr};
+    for (const Kind& kind : kKinds) rows.push_back(&kind);
+    for (const Kind* kind : rows) {
+        SCOPED_TRACE(kind ? "kind " + std::to_string(kind->number) + " (" + kind->name + ")" : "plain scene");
+        bool incomingFreed = false;
+        EXPECT_EQ(objectsAfter(kind, &incomingFreed), plainReplace);
+        EXPECT_TRUE(incomingFreed);
     }
 }
 

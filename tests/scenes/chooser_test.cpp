@@ -393,7 +393,7 @@ TEST_F(ChooserTest, NothingPendingFiresAfterTheBackButton) {
     EXPECT_EQ(timesPlayed(H().takeSounds(), "choose your patient.mp3"), 0);
     EXPECT_EQ(H().runningSceneClass(), "HelloWorld");
 
-    // 0.6 s after a patient tap, whose level would start at 1 s: the title follows.
+    // 0.6 s after a patient tap, whose level starts at 1 s: the first press wins.
     SetUp();
     cardsIn();
     choose(2);
@@ -402,7 +402,7 @@ TEST_F(ChooserTest, NothingPendingFiresAfterTheBackButton) {
     ASSERT_GT(screen->backButton()->getScaleX(), 0.9f);
     tapBackButton();
     H().wait(1.0f);
-    EXPECT_EQ(H().runningSceneClass(), "HelloWorld");
+    EXPECT_EQ(H().runningSceneClass(), "BackHandView");
     EXPECT_EQ(Character_Selection, 2);
 
     // Just before the random effect at 4 s: no card flips.

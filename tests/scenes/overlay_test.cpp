@@ -175,19 +175,19 @@ TEST_F(OverlayTest, HomeLeadsToTheTitle) {
     EXPECT_TRUE(menus_test::isRunningClass("HelloWorld")) << harness().runningSceneClass();
 }
 
-TEST_F(OverlayTest, TwoPressesGiveOneNavigationToTheLastTarget) {
+TEST_F(OverlayTest, OfTwoPressesTheFirstWins) {
     open();
     unfoldAndWaitForTouch();
     harness().tap(kHome.x, kHome.y);
     harness().wait(0.2f);
+    harness().takeSounds();
     harness().tap(kMenu.x, kMenu.y);
-    EXPECT_EQ(overlay->fetchNavigationTarget(), SettingButtons::ChoiceTarget);
-    // The first press's call runs 0.5 s after it, with the last target.
+    EXPECT_TRUE(harness().takeSounds().empty()) << "the second press is ignored, click and all";
+    EXPECT_EQ(overlay->fetchNavigationTarget(), SettingButtons::TitleTarget);
     harness().wait(0.3f);
-    eng::Scene* leaving = harness().runningScene();
-    EXPECT_TRUE(leaving->isTransition()) << harness().runningSceneClass();
+    EXPECT_TRUE(harness().runningScene()->isTransition()) << harness().runningSceneClass();
     harness().wait(0.4f);
-    EXPECT_TRUE(menus_test::isRunningClass("ChooseCharacterScreen")) << harness().runningSceneClass();
+    EXPECT_TRUE(menus_test::isRunningClass("HelloWorld")) << harness().runningSceneClass();
     eng::Scene* shown = harness().runningScene();
     harness().wait(1.0f);
     EXPECT_EQ(harness().runningScene(), shown) << "a second navigation followed";

@@ -1,6 +1,7 @@
 // The whole path, played as a child would: title, patient choice, the three
 // levels through their next buttons, the decoration and the drawing page.
-// Every file the game asks for on the way must be in the pack.
+// Every file the game asks for on the way must be in the pack, and back on
+// the title nothing of the path is left alive.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "HelloWorld.h"
 #include "eng/AssetPaths.h"
 #include "eng/Director.h"
+#include "eng/TextureCache.h"
 
 namespace {
 
@@ -36,6 +38,10 @@ TEST(WholePath, FromTheTitleToTheDrawingPage) {
     eng::resetMissingAssets();
     eng::Director::getInstance()->replaceScene(HelloWorld::scene());
     h.wait(4);
+    // Pictures the cache keeps for later are not the path's leftovers: both
+    // counts are taken with only the pictures live nodes show.
+    eng::TextureCache::instance().removeUnusedTextures();
+    const long afterFirstTitle = eng::Object::liveCount();
     h.tap(384, 310);  // play
     h.wait(1.5f);
     ASSERT_EQ(h.runningSceneClass(), "ChooseCharacterScreen");
@@ -62,6 +68,12 @@ TEST(WholePath, FromTheTitleToTheDrawingPage) {
     }
     EXPECT_EQ(eng::missingAssetCount(), 0);
     for (const std::string& name : eng::missingAssets()) ADD_FAILURE() << "missing: " << name;
+
+    h.back();  // from the drawing page to a fresh title, at the same moment of its intro
+    h.wait(4);
+    ASSERT_EQ(h.runningSceneClass(), "HelloWorld");
+    eng::TextureCache::instance().removeUnusedTextures();
+    EXPECT_EQ(eng::Object::liveCount(), afterFirstTitle) << "objects of the path outlive it";
 }
 
 }  // namespace

@@ -131,7 +131,7 @@ TEST_F(PopupTest, PictureTapAnswersThroughTheProtocolAfterTheFold) {
         ChoicePopup* popup = open(*kind);
         harness().wait(kGrownIn);
         tapPicture(*kind, 3);
-        EXPECT_EQ(clicksIn(harness().takeSounds()), 2) << "one click for the tap, one for the fold";
+        EXPECT_EQ(clicksIn(harness().takeSounds()), 1) << "one click for the tap, none more for the fold";
         EXPECT_EQ(bandaidSelectionCheck, kind->answersAtTap ? 1 : 0);
 
         harness().step(kHideFrames - 2);

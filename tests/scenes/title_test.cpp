@@ -574,11 +574,7 @@ TEST_F(TitleTest, BackKeyOnTheTitleEndsTheApp) {
     EXPECT_EQ(h.runningScene(), nullptr);
     EXPECT_EQ(director->getNextScene(), nullptr);
 
-    eng::Director::destroyInstance();
-    director = eng::Director::getInstance();
-    director->setOpenGLView(eng::GLView::instance());
-    director->runWithScene(HelloWorld::scene());
-    h.step(1);
+    h.relaunchTitle();
     EXPECT_EQ(h.runningSceneClass(), "HelloWorld");
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "HelloWorld.h"
 #include "entry_points.h"
 #include "eng/Application.h"
 #include "eng/AudioEngine.h"
@@ -109,6 +110,14 @@ void Harness::shutdown() {
     eng::Director::destroyInstance();
     eng::AutoreleasePool::instance().drain();
     booted_ = false;
+}
+
+void Harness::relaunchTitle() {
+    eng::Director::destroyInstance();
+    eng::Director* director = eng::Director::getInstance();
+    director->setOpenGLView(eng::GLView::instance());
+    director->runWithScene(HelloWorld::scene());
+    step(1);
 }
 
 void Harness::step(int frames) {

@@ -28,6 +28,8 @@ public:
     bool booted() const { return booted_; }
     // Ends the scenes and frees what the last frame left in the pool.
     void shutdown();
+    // After the game ended: a fresh director, bound to the view, running a new title.
+    void relaunchTitle();
 
     void step(int frames = 1);
     void wait(float seconds);

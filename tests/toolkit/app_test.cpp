@@ -225,11 +225,16 @@ TEST_F(AppTest, UnknownTransitionKindsKeepTheRunningSceneAndDropTheNewOne) {
     for (int kind : {34, 35, 1000, -1}) {
         eng::Scene* before = running();
         bool freed = false;
+        ASSERT_TRUE(ZorNavigation::beginNavigation()) << "kind " << kind;
         ZorNavigation::presentView(watchedScene(&freed), kind, 0.2f);
         frames(30);
         EXPECT_EQ(running(), before) << "kind " << kind;
         EXPECT_TRUE(freed) << "kind " << kind;
+        // The press went nowhere: the scene is not stuck, the next press goes ahead.
     }
+    EXPECT_TRUE(ZorNavigation::beginNavigation());
+    EXPECT_FALSE(ZorNavigation::beginNavigation()) << "one press per scene";
+    Director::getInstance()->releaseSceneChangeClaim();
 }
 
 TEST_F(AppTest, PageTurnShowsTheSceneAfterItsDuration) {

@@ -3,7 +3,13 @@
 // One step: actions, then per-frame updates and timers, then the scene switch
 // if one is pending, then the draw, then the autorelease pool is drained.
 // Input is delivered by the host before the step. A replace takes effect at the
-// switch of the frame it was asked in; the last one asked for wins.
+// switch of the frame it was asked in; the last one asked for wins. A pending
+// scene dropped that way is cleaned up (a transition: its incoming scene); the
+// running scene is left as it was until the switch.
+//
+// Navigation presses are first come, first served: the first claim made while
+// a scene is on screen wins, and until another scene is on screen (or while a
+// scene change is already asked for) every later claim fails.
 #pragma once
 
 #include <memory>
@@ -49,6 +55,18 @@ public:
     Scene* getRunningScene() const { return running_.get(); }
     Scene* getNextScene() const { return next_.get(); }
     size_t sceneStackSize() const { return stack_.size(); }
+    // The scene the Back key speaks to: the running one, or during a transition
+    // its incoming scene.
+    Scene* getAnsweringScene() const;
+    // No transition running, no scene change asked for, the app not ended.
+    bool isSettled() const;
+
+    // True for the first navigation claim of the scene on screen.
+    bool claimSceneChange();
+    // A claim was made for the scene on screen, or a scene change is pending.
+    bool isSceneChangeClaimed() const;
+    // For a claim that led nowhere: the scene on screen may navigate again.
+    void releaseSceneChangeClaim();
 
     void pause();
     void resume();
@@ -90,6 +108,8 @@ private:
     bool nextDeltaZero_ = false;
     bool drawingEnabled_ = true;
     unsigned long frames_ = 0;
+    unsigned long sceneSerial_ = 1;  // one more at every scene switch
+    unsigned long claimedSerial_ = 0;
 };
 
 }  // namespace eng

@@ -1,4 +1,8 @@
-// Delivers the Back key to every registered handler, in registration order.
+// Delivers the Back and Menu keys to one handler: the newest registered one
+// that is shown (it and its parents visible) in the scene the key speaks to
+// (the running scene; during a transition its incoming scene). Keys are
+// dropped while the app is in the background, like touches, and the Back key
+// is ignored once the scene on screen has a navigation under way.
 #pragma once
 
 #include <vector>
@@ -31,6 +35,7 @@ private:
         bool removed = false;
     };
     void dispatch(bool back);
+    KeypadDelegate* answeringDelegate() const;
     void compact();
 
     std::vector<Handler> handlers_;

@@ -3,11 +3,14 @@
 //
 // On enter the incoming scene enters (its timers and actions start) while the
 // outgoing one keeps running; touches reach nobody until the transition ends,
-// the Back key still does. After the duration the transition replaces itself
-// with the incoming scene, which is already running and is not entered again;
-// then the outgoing scene exits and is cleaned up and touches come back.
+// the Back key reaches the incoming scene only. After the duration the
+// transition replaces itself with the incoming scene, which is already running
+// and is not entered again; then the outgoing scene exits and is cleaned up
+// and touches come back.
 // If another scene replaces the transition before that, both of its scenes
-// exit and are cleaned up.
+// exit and are cleaned up. A transition dropped before it ever ran cleans up
+// only itself: its outgoing scene is still the running one, and the director
+// cleans the incoming one.
 #pragma once
 
 #include "eng/Scene.h"
@@ -39,6 +42,7 @@ protected:
     Ref<Scene> outScene_;
     float duration_ = 0;
     bool inSceneAbandoned_ = false;
+    bool entered_ = false;
 };
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include "eng/GLView.h"
 #include "eng/Log.h"
 #include "eng/Renderer.h"
+#include "eng/TransitionScene.h"
 
 namespace eng {
 
@@ -64,11 +65,43 @@ void Director::replaceScene(Scene* scene) {
     nextIsPush_ = false;
 }
 
+namespace {
+// The scene a replacement ends up showing.
+Scene* shownBy(Scene* scene) {
+    return scene && scene->isTransition() ? static_cast<TransitionScene*>(scene)->getInScene() : scene;
+}
+}  // namespace
+
 void Director::dropPendingScene(Scene* replacement) {
     // A scene replaced before it was ever shown stops its build-time actions
-    // and timers, which would otherwise keep its nodes alive.
-    if (next_ && next_.get() != replacement && !next_->isRunning() && next_.get() != running_.get())
-        next_->cleanup();
+    // and timers, which would otherwise keep its nodes alive. Of a transition
+    // that never ran, that is its incoming scene; its outgoing scene is still
+    // the running one and stays as it is.
+    Scene* pending = next_.get();
+    if (!pending || pending == replacement || pending == shownBy(replacement)) return;
+    if (pending->isRunning() || pending == running_.get()) return;
+    if (pending->isTransition()) {
+        Scene* incoming = shownBy(pending);
+        if (incoming && incoming != shownBy(replacement) && !incoming->isRunning() && incoming != running_.get())
+            incoming->cleanup();
+    }
+    pending->cleanup();
+}
+
+Scene* Director::getAnsweringScene() const { return shownBy(running_.get()); }
+
+bool Director::isSettled() const { return running_ && !running_->isTransition() && !next_ && !ended_; }
+
+bool Director::claimSceneChange() {
+    if (isSceneChangeClaimed()) return false;
+    claimedSerial_ = sceneSerial_;
+    return true;
+}
+
+bool Director::isSceneChangeClaimed() const { return ended_ || next_ || claimedSerial_ == sceneSerial_; }
+
+void Director::releaseSceneChangeClaim() {
+    if (claimedSerial_ == sceneSerial_) claimedSerial_ = 0;
 }
 
 void Director::pushScene(Scene* scene) {
@@ -139,6 +172,7 @@ void Director::switchToNextScene() {
     next_.reset();
     nextIsPush_ = false;
     running_ = incoming;
+    ++sceneSerial_;
     if (!incoming->isRunning()) incoming->onEnter();
     incoming->onEnterTransitionDidFinish();
     nextDeltaZero_ = true;
@@ -149,7 +183,11 @@ void Director::mainLoop(float dt) {
         purgeScenes();
         return;
     }
-    if (!animating_) return;
+    if (!animating_) {
+        // In the background nothing runs, but what the host's events left goes.
+        AutoreleasePool::instance().drain();
+        return;
+    }
     if (nextDeltaZero_) {
         dt = 0;
         nextDeltaZero_ = false;

@@ -34,6 +34,7 @@ bool TransitionScene::initWithDuration(float duration, Scene* incoming) {
 
 void TransitionScene::onEnter() {
     Scene::onEnter();
+    entered_ = true;
     inSceneAbandoned_ = false;
     Director::getInstance()->getTouchDispatcher()->setDispatchEvents(false);
     if (outScene_->isRunning())
@@ -69,6 +70,7 @@ void TransitionScene::onExit() {
 
 void TransitionScene::cleanup() {
     Scene::cleanup();
+    if (!entered_) return;
     outScene_->cleanup();
     if (inSceneAbandoned_) inScene_->cleanup();
 }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "eng/Director.h"
+#include "eng/Log.h"
+
 namespace eng {
 
 void KeypadDispatcher::addDelegate(KeypadDelegate* delegate) {
@@ -32,19 +35,44 @@ bool KeypadDispatcher::isRegistered(const KeypadDelegate* delegate) const {
 void KeypadDispatcher::dispatchBack() { dispatch(true); }
 void KeypadDispatcher::dispatchMenu() { dispatch(false); }
 
+namespace {
+// Shown, and in `scene`: every node up to the scene's root is visible. The
+// root itself may be hidden for a while by a transition.
+bool isShownIn(const Node* node, const Scene* scene) {
+    if (!node || !node->isRunning()) return false;
+    const Node* n = node;
+    for (; n->getParent(); n = n->getParent())
+        if (!n->isVisible()) return false;
+    return n == scene;
+}
+}  // namespace
+
+KeypadDelegate* KeypadDispatcher::answeringDelegate() const {
+    const Scene* scene = Director::getInstance()->getAnsweringScene();
+    for (auto it = handlers_.rbegin(); it != handlers_.rend(); ++it)
+        if (!it->removed && isShownIn(it->keeper.get(), scene)) return it->delegate;
+    return nullptr;
+}
+
 void KeypadDispatcher::dispatch(bool back) {
-    ++dispatching_;
-    // Handlers added during the dispatch wait for the next key.
-    const size_t count = handlers_.size();
-    for (size_t i = 0; i < count && i < handlers_.size(); ++i) {
-        if (handlers_[i].removed) continue;
-        Ref<Node> keep = handlers_[i].keeper;
-        KeypadDelegate* d = handlers_[i].delegate;
-        if (back)
-            d->keyBackClicked();
-        else
-            d->keyMenuClicked();
+    const char* key = back ? "Back" : "Menu";
+    Director* director = Director::getInstance();
+    if (!director->isAnimating()) {
+        log("%s key dropped: the app is in the background", key);
+        return;
     }
+    if (back && director->isSceneChangeClaimed()) {
+        log("Back key ignored: the scene is already changing");
+        return;
+    }
+    KeypadDelegate* delegate = answeringDelegate();
+    if (!delegate) return;
+    ++dispatching_;
+    Ref<Node> keep = delegate->keypadDelegateNode();
+    if (back)
+        delegate->keyBackClicked();
+    else
+        delegate->keyMenuClicked();
     --dispatching_;
     compact();
 }
