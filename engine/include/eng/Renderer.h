@@ -63,6 +63,10 @@ public:
     const Mat4& projection() const { return projection_; }
     int drawCallsLastFrame() const { return drawCallsLastFrame_; }
     int drawCallsThisFrame() const { return drawCallsThisFrame_; }
+    // Pixels covered by draws and clears, in screens (the window's size), once
+    // counting is on; off by default so the drawing path pays nothing for it.
+    void setCountingFill(bool on) { countingFill_ = on; }
+    double fillScreensLastFrame() const { return fillScreensLastFrame_; }
 
     // RGBA8 of the bound target, rows bottom-up; flushes first.
     std::vector<uint8_t> readPixels(int x, int y, int w, int h);
@@ -93,6 +97,7 @@ private:
     void applyBlend(BlendFunc blend);
     void upload(const Vertex* v, size_t count, const uint16_t* indices, size_t indexCount);
     void setViewport(int x, int y, int w, int h);
+    void countFill(const Mat4& mvp, const Vertex* v, const uint16_t* indices, size_t indexCount);
 
     bool ready_ = false;
     unsigned generation_ = 0;
@@ -120,6 +125,9 @@ private:
 
     int drawCallsThisFrame_ = 0;
     int drawCallsLastFrame_ = 0;
+    bool countingFill_ = false;
+    double fillPixelsThisFrame_ = 0;
+    double fillScreensLastFrame_ = 0;
 };
 
 // Shortcut for the game (alpha-only passes into a render target).

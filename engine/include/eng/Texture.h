@@ -41,6 +41,8 @@ public:
     bool premultipliedAlpha() const { return premultiplied_; }
     const std::string& path() const { return path_; }
     size_t bytes() const { return size_t(width_) * size_t(height_) * 4; }
+    // Bytes of every texture living in the current GL context.
+    static size_t uploadedBytes();
 
     // Recreates the GL object from the file or the kept pixels; render
     // target textures come back transparent. False (logged) on failure.

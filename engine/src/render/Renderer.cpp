@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "eng/GLView.h"
@@ -65,6 +67,32 @@ GLenum toGL(BlendFactor f) {
         case BlendFactor::OneMinusDstColor: return GL_ONE_MINUS_DST_COLOR;
     }
     return GL_ONE;
+}
+
+struct ScreenPoint {
+    float x, y;
+};
+
+// Where a vertex lands in the viewport, in pixels.
+ScreenPoint toViewport(const Mat4& m, const Vertex& v, const int viewport[4]) {
+    const float* e = m.m;
+    float x = e[0] * v.x + e[4] * v.y + e[8] * v.z + e[12];
+    float y = e[1] * v.x + e[5] * v.y + e[9] * v.z + e[13];
+    float w = e[3] * v.x + e[7] * v.y + e[11] * v.z + e[15];
+    if (w <= 1e-6f) w = 1e-6f;
+    return {(x / w + 1) * 0.5f * float(viewport[2]), (y / w + 1) * 0.5f * float(viewport[3])};
+}
+
+// A triangle's area in pixels, scaled by how much of its bounding box lies in the viewport.
+double clippedArea(ScreenPoint a, ScreenPoint b, ScreenPoint c, const int viewport[4]) {
+    double area = std::fabs(double(b.x - a.x) * (c.y - a.y) - double(c.x - a.x) * (b.y - a.y)) * 0.5;
+    if (area <= 0) return 0;
+    float x0 = std::min({a.x, b.x, c.x}), x1 = std::max({a.x, b.x, c.x});
+    float y0 = std::min({a.y, b.y, c.y}), y1 = std::max({a.y, b.y, c.y});
+    double box = double(x1 - x0) * double(y1 - y0);
+    double inside = double(std::max(0.0f, std::min(x1, float(viewport[2])) - std::max(x0, 0.0f))) *
+                    double(std::max(0.0f, std::min(y1, float(viewport[3])) - std::max(y0, 0.0f)));
+    return box > 0 ? area * inside / box : 0;
 }
 
 GLuint compileShader(GLenum kind, const char* source) {
@@ -243,6 +271,13 @@ void Renderer::setViewport(int x, int y, int w, int h) {
     glViewport(x, y, w, h);
 }
 
+void Renderer::countFill(const Mat4& mvp, const Vertex* v, const uint16_t* indices, size_t indexCount) {
+    for (size_t i = 0; i + 2 < indexCount; i += 3)
+        fillPixelsThisFrame_ += clippedArea(toViewport(mvp, v[indices[i]], viewport_),
+                                            toViewport(mvp, v[indices[i + 1]], viewport_),
+                                            toViewport(mvp, v[indices[i + 2]], viewport_), viewport_);
+}
+
 void Renderer::beginFrame() {
     if (!ready_) return;
     flush();
@@ -269,6 +304,7 @@ void Renderer::clearTarget(float r, float g, float b, float a) {
     glClearDepth(1);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    if (countingFill_) fillPixelsThisFrame_ += double(viewport_[2]) * double(viewport_[3]);
     glColorMask(colorMask_[0], colorMask_[1], colorMask_[2], colorMask_[3]);
 }
 
@@ -276,6 +312,10 @@ void Renderer::endFrame() {
     flush();
     drawCallsLastFrame_ = drawCallsThisFrame_;
     drawCallsThisFrame_ = 0;
+    GLView* view = GLView::instance();
+    Size frame = view ? view->frameSize() : Size(1, 1);
+    fillScreensLastFrame_ = fillPixelsThisFrame_ / std::max(1.0, double(frame.width) * double(frame.height));
+    fillPixelsThisFrame_ = 0;
 }
 
 bool Renderer::prepareBatch(Texture* tex, BlendFunc blend, size_t vertexCount) {
@@ -303,6 +343,7 @@ void Renderer::drawQuad(Texture* tex, const Vertex v[4], BlendFunc blend) {
     vertices_.insert(vertices_.end(), v, v + 4);
     const uint16_t corners[6] = {0, 1, 2, 2, 1, 3};
     for (uint16_t c : corners) indices_.push_back(uint16_t(base + c));
+    if (countingFill_) countFill(projection_, v, corners, 6);
 }
 
 void Renderer::drawTriangles(Texture* tex, const Vertex* v, size_t count, const uint16_t* indices,
@@ -318,6 +359,7 @@ void Renderer::drawTriangles(Texture* tex, const Vertex* v, size_t count, const 
     auto base = uint16_t(vertices_.size());
     vertices_.insert(vertices_.end(), v, v + count);
     for (size_t i = 0; i < indexCount; ++i) indices_.push_back(uint16_t(base + indices[i]));
+    if (countingFill_) countFill(projection_, v, indices, indexCount);
 }
 
 void Renderer::drawMesh3D(Texture* tex, const Vertex* v, size_t count, const uint16_t* indices,
@@ -345,6 +387,7 @@ void Renderer::drawMesh3D(Texture* tex, const Vertex* v, size_t count, const uin
     upload(v, count, indices, indexCount);
     glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_SHORT, nullptr);
     ++drawCallsThisFrame_;
+    if (countingFill_) countFill(mvp, v, indices, indexCount);
     glDisable(GL_DEPTH_TEST);
 }
 

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "eng/AssetPaths.h"
@@ -22,6 +23,17 @@ void premultiply(std::vector<uint8_t>& rgba) {
         unsigned a = rgba[i + 3];
         for (int c = 0; c < 3; ++c) rgba[i + c] = uint8_t((rgba[i + c] * a + 127) / 255);
     }
+}
+
+// Bytes uploaded in the current context; a new context starts from nothing.
+size_t& uploadedTotal() {
+    static size_t bytes = 0;
+    static unsigned generation = 0;
+    if (generation != Renderer::instance().contextGeneration()) {
+        generation = Renderer::instance().contextGeneration();
+        bytes = 0;
+    }
+    return bytes;
 }
 
 bool sizeIsSane(int w, int h) { return w > 0 && h > 0 && w <= kMaxTextureSide && h <= kMaxTextureSide; }
@@ -140,8 +152,13 @@ bool Texture::isCurrent() const {
     return name_ != 0 && generation_ == Renderer::instance().contextGeneration() && Renderer::instance().ready();
 }
 
+size_t Texture::uploadedBytes() { return uploadedTotal(); }
+
 void Texture::releaseGL() {
-    if (isCurrent()) glDeleteTextures(1, &name_);
+    if (isCurrent()) {
+        glDeleteTextures(1, &name_);
+        uploadedTotal() -= std::min(uploadedTotal(), bytes());
+    }
     name_ = 0;
 }
 
@@ -167,6 +184,7 @@ bool Texture::upload() const {
     Renderer::instance().invalidateStateCache();
     name_ = name;
     generation_ = Renderer::instance().contextGeneration();
+    uploadedTotal() += bytes();
     pending_.clear();
     pending_.shrink_to_fit();
     return true;
