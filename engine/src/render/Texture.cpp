@@ -36,8 +36,6 @@ size_t& uploadedTotal() {
     return bytes;
 }
 
-bool sizeIsSane(int w, int h) { return w > 0 && h > 0 && w <= kMaxTextureSide && h <= kMaxTextureSide; }
-
 // Decodes a picture file to top-down RGBA8; logs through noteMissingAsset on failure.
 bool decodeFile(const std::string& path, std::vector<uint8_t>& rgba, int& w, int& h) {
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
@@ -60,7 +58,7 @@ bool decodeFile(const std::string& path, std::vector<uint8_t>& rgba, int& w, int
     }
     w = converted->w;
     h = converted->h;
-    if (!sizeIsSane(w, h)) {
+    if (!Texture::sizeIsSane(w, h)) {
         SDL_FreeSurface(converted);
         noteMissingAsset(path, "picture size is out of range");
         return false;
@@ -78,6 +76,8 @@ bool decodeFile(const std::string& path, std::vector<uint8_t>& rgba, int& w, int
 
 }  // namespace
 
+bool Texture::sizeIsSane(int w, int h) { return w > 0 && h > 0 && w <= kMaxTextureSide && h <= kMaxTextureSide; }
+
 std::vector<uint8_t> Texture::flipRows(const uint8_t* rgba, int w, int h) {
     std::vector<uint8_t> out(size_t(w) * size_t(h) * 4);
     size_t rowBytes = size_t(w) * 4;
@@ -85,17 +85,24 @@ std::vector<uint8_t> Texture::flipRows(const uint8_t* rgba, int w, int h) {
     return out;
 }
 
-Texture* Texture::createFromFile(const std::string& resolvedPath) {
+bool Texture::decodeForUpload(const std::string& resolvedPath, std::vector<uint8_t>& pixels, int& w, int& h) {
     std::vector<uint8_t> rgba;
-    int w = 0, h = 0;
-    if (!decodeFile(resolvedPath, rgba, w, h)) return nullptr;
+    if (!decodeFile(resolvedPath, rgba, w, h)) return false;
     premultiply(rgba);
+    pixels = flipRows(rgba.data(), w, h);
+    return true;
+}
+
+Texture* Texture::createFromFile(const std::string& resolvedPath) {
+    std::vector<uint8_t> pixels;
+    int w = 0, h = 0;
+    if (!decodeForUpload(resolvedPath, pixels, w, h)) return nullptr;
     auto* tex = new Texture();
     tex->source_ = Source::File;
     tex->path_ = resolvedPath;
     tex->width_ = w;
     tex->height_ = h;
-    tex->pending_ = flipRows(rgba.data(), w, h);
+    tex->pending_ = std::move(pixels);
     tex->upload();
     tex->autorelease();
     return tex;
@@ -127,7 +134,7 @@ Texture* Texture::createFromImage(const Image* image) {
 }
 
 Texture* Texture::createEmpty(int w, int h) {
-    if (!sizeIsSane(w, h)) {
+    if (!Texture::sizeIsSane(w, h)) {
         log("Texture: cannot make an empty %dx%d texture", w, h);
         return nullptr;
     }
@@ -146,7 +153,10 @@ Texture* Texture::emptyTexture() {
     return empty;
 }
 
-Texture::~Texture() { releaseGL(); }
+Texture::~Texture() {
+    cancelDecode();
+    releaseGL();
+}
 
 bool Texture::isCurrent() const {
     return name_ != 0 && generation_ == Renderer::instance().contextGeneration() && Renderer::instance().ready();
@@ -164,7 +174,8 @@ void Texture::releaseGL() {
 
 unsigned Texture::glName() const {
     // A name from an earlier context is rebuilt from the file or kept pixels.
-    if (name_ != 0 && !isCurrent() && Renderer::instance().ready()) const_cast<Texture*>(this)->reload();
+    if (name_ != 0 && !decoding_ && !isCurrent() && Renderer::instance().ready()) const_cast<Texture*>(this)->reload();
+    if (decoding_) const_cast<Texture*>(this)->finishDecode();
     if (!pending_.empty()) upload();
     return name_;
 }
@@ -196,13 +207,13 @@ bool Texture::reload() {
     bool ok = true;
     switch (source_) {
         case Source::File: {
+            // A picture of a lost context comes back from the pool when it is next drawn.
+            if (!isCurrent() && reloadInBackground()) return true;
+            decoding_.reset();
             int w = 0, h = 0;
-            std::vector<uint8_t> rgba;
-            if (decodeFile(path_, rgba, w, h)) {
-                premultiply(rgba);
+            if (decodeForUpload(path_, pixels, w, h)) {
                 width_ = w;
                 height_ = h;
-                pixels = flipRows(rgba.data(), w, h);
             } else {
                 ok = false;  // keep the old picture if it still lives
                 if (isCurrent()) return false;

@@ -42,7 +42,9 @@ Texture* TextureCache::addImage(const std::string& name) {
     auto it = find(name);
     if (it != textures_.end()) return it->second.get();
     std::string path = resolveAssetPath(name);
-    Texture* tex = Texture::createFromFile(path);
+    // Decoded by the pool while the scene builds; the first draw waits for it.
+    Texture* tex = Texture::createFromFileAsync(path);
+    if (!tex) tex = Texture::createFromFile(path);
     if (!tex) return nullptr;
     textures_[path] = tex;
     return tex;

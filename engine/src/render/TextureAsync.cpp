@@ -1,0 +1,51 @@
+// Texture pictures decoded by the decode pool; the upload stays on the thread
+// that draws.
+#include "eng/DecodePool.h"
+#include "eng/Texture.h"
+
+namespace eng {
+
+Texture* Texture::createFromFileAsync(const std::string& resolvedPath) {
+    int w = 0, h = 0;
+    if (!readPngSize(resolvedPath, w, h) || !sizeIsSane(w, h)) return nullptr;
+    auto* tex = new Texture();
+    tex->source_ = Source::File;
+    tex->path_ = resolvedPath;
+    tex->width_ = w;
+    tex->height_ = h;
+    tex->decoding_ = DecodePool::instance().submit(resolvedPath);
+    tex->autorelease();
+    return tex;
+}
+
+bool Texture::reloadInBackground() {
+    int w = 0, h = 0;
+    if (source_ != Source::File || !readPngSize(path_, w, h) || !sizeIsSane(w, h)) return false;
+    cancelDecode();
+    releaseGL();
+    width_ = w;
+    height_ = h;
+    decoding_ = DecodePool::instance().submit(path_);
+    return true;
+}
+
+void Texture::finishDecode() {
+    std::shared_ptr<PictureDecode> job = std::move(decoding_);
+    decoding_.reset();
+    if (!job) return;
+    DecodePool::instance().finish(job);
+    if (!job->ok()) return;  // logged; a living picture stays, a new one draws nothing
+    releaseGL();
+    width_ = job->width();
+    height_ = job->height();
+    pending_ = job->takePixels();
+    upload();
+}
+
+void Texture::cancelDecode() {
+    if (!decoding_) return;
+    DecodePool::instance().cancel(decoding_);
+    decoding_.reset();
+}
+
+}  // namespace eng
