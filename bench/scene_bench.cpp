@@ -149,8 +149,13 @@ void benchPath(int rounds, int frames) {
     double rssMax = 0, texMax = 0;
     for (int r = 0; r < rounds; ++r)
         for (const SceneCase& c : sceneCases()) {
+            auto start = Clock::now();
             eng::Director::getInstance()->replaceScene(c.build());
-            for (int i = 0; i < frames; ++i) {
+            h.step(1);
+            finish();
+            // The first visit: its pictures and the driver's shader variants are new.
+            if (r == 0) std::printf("first_visit %s build_and_first_ms %.1f\n", c.name, msSince(start));
+            for (int i = 1; i < frames; ++i) {
                 h.step(1);
                 if (i % 8 == 0) finish();
                 rssMax = std::max(rssMax, rssMiB());

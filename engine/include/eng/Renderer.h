@@ -31,6 +31,9 @@ public:
     // context generation: GL names made before are never deleted afterwards.
     bool init();
     void shutdown();  // before the context goes away
+    // Draws once in each state the game uses so the driver compiles its shader
+    // variants now; init() calls it.
+    void warmUpShaders();
     bool ready() const { return ready_; }
     unsigned contextGeneration() const { return generation_; }
 

@@ -165,6 +165,7 @@ bool Renderer::init() {
     invalidateStateCache();
     ready_ = sprite_.name != 0 && mesh_.name != 0 && vao_ != 0;
     if (!ready_) log("Renderer: cannot start drawing");
+    warmUpShaders();
     return ready_;
 }
 
