@@ -42,7 +42,7 @@ public:
     void endFrame();  // flushes
 
     // v: bottom-left, bottom-right, top-left, top-right. Null tex draws white;
-    // a 0x0 texture draws nothing.
+    // a 0x0 texture draws nothing, nor does a quad wholly outside the target.
     void drawQuad(Texture* tex, const Vertex v[4], BlendFunc blend);
     void drawTriangles(Texture* tex, const Vertex* v, size_t count, const uint16_t* indices,
                        size_t indexCount, BlendFunc blend);
@@ -52,8 +52,8 @@ public:
                     size_t indexCount, const Mat4& mvp, BlendFunc blend);
 
     void setColorMask(bool r, bool g, bool b, bool a);  // flushes; lasts until changed
-    // Flushes, then clears colour (all four channels, whatever the mask), depth
-    // and stencil of the bound target.
+    // Flushes, then clears the colour (all four channels, whatever the mask) of
+    // the bound target.
     void clearTarget(float r, float g, float b, float a);
     void flush();
 
@@ -95,6 +95,7 @@ private:
     void deletePrograms();
     void deletePrimitives();
     bool prepareBatch(Texture* tex, BlendFunc blend, size_t vertexCount);
+    bool outsideTarget(const Vertex v[4]) const;
     void bindProgram(const Program& program, const Mat4& mvp);
     void bindTexture(unsigned name);
     void applyBlend(BlendFunc blend);
@@ -106,13 +107,14 @@ private:
     unsigned generation_ = 0;
     Program sprite_;
     Program mesh_;
-    unsigned vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
+    unsigned vao_ = 0, vbo_ = 0, ibo_ = 0, quadIbo_ = 0, white_ = 0;
 
     std::vector<Vertex> vertices_;
     std::vector<uint16_t> indices_;
     Ref<Texture> batchTexture_;
     unsigned batchTextureName_ = 0;
     BlendFunc batchBlend_;
+    bool batchOnlyQuads_ = true;  // drawn with the static quad indices
 
     // What GL has bound now; 0 / invalid means "unknown, set it again".
     unsigned boundProgram_ = 0;

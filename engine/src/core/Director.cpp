@@ -3,6 +3,7 @@
 #include "eng/GLView.h"
 #include "eng/Log.h"
 #include "eng/Renderer.h"
+#include "eng/TextureCache.h"
 
 namespace eng {
 
@@ -139,6 +140,7 @@ void Director::switchToNextScene() {
     next_.reset();
     nextIsPush_ = false;
     running_ = incoming;
+    if (old && !incoming->isTransition()) TextureCache::instance().noteSceneChange();
     if (!incoming->isRunning()) incoming->onEnter();
     incoming->onEnterTransitionDidFinish();
     nextDeltaZero_ = true;
@@ -162,6 +164,7 @@ void Director::mainLoop(float dt) {
     if (!ended_ && drawingEnabled_ && view_) drawScene();
     AutoreleasePool::instance().drain();
     actionManager_.beginFrame();
+    TextureCache::instance().evictAfterSceneChange();
     ++frames_;
     if (ended_) purgeScenes();
 }

@@ -15,6 +15,8 @@ namespace eng {
 namespace {
 
 constexpr size_t kMaxBatchVertices = 65535;  // indices are 16-bit
+constexpr size_t kMaxBatchQuads = kMaxBatchVertices / 4;
+constexpr uint16_t kQuadCorners[6] = {0, 1, 2, 2, 1, 3};
 
 const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 a_position;
@@ -152,7 +154,7 @@ bool Renderer::init() {
     ++generation_;
     sprite_ = Program();
     mesh_ = Program();
-    vao_ = vbo_ = ibo_ = white_ = 0;
+    vao_ = vbo_ = ibo_ = quadIbo_ = white_ = 0;
     vertices_.clear();
     indices_.clear();
     batchTexture_.reset();
@@ -192,8 +194,9 @@ void Renderer::deletePrimitives() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (vbo_) glDeleteBuffers(1, &vbo_);
     if (ibo_) glDeleteBuffers(1, &ibo_);
+    if (quadIbo_) glDeleteBuffers(1, &quadIbo_);
     if (white_) glDeleteTextures(1, &white_);
-    vao_ = vbo_ = ibo_ = white_ = 0;
+    vao_ = vbo_ = ibo_ = quadIbo_ = white_ = 0;
     boundTexture_ = 0;
 }
 
@@ -223,6 +226,17 @@ void Renderer::reinitPrimitives() {
     glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), (void*)offsetof(Vertex, r));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)offsetof(Vertex, u));
+
+    // Batches of quads only share one index buffer, made once.
+    std::vector<uint16_t> quadIndices;
+    quadIndices.reserve(kMaxBatchQuads * 6);
+    for (size_t q = 0; q < kMaxBatchQuads; ++q)
+        for (uint16_t c : kQuadCorners) quadIndices.push_back(uint16_t(q * 4 + c));
+    glGenBuffers(1, &quadIbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIbo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(quadIndices.size() * sizeof(uint16_t)), quadIndices.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
 
     const uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &white_);
@@ -300,11 +314,9 @@ void Renderer::clearTarget(float r, float g, float b, float a) {
     flush();
     if (!ready_) return;
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDepthMask(GL_TRUE);
     glClearColor(r, g, b, a);
-    glClearDepth(1);
-    glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    // Depth is cleared by the one draw that tests it; nothing uses the stencil.
+    glClear(GL_COLOR_BUFFER_BIT);
     if (countingFill_) fillPixelsThisFrame_ += double(viewport_[2]) * double(viewport_[3]);
     glColorMask(colorMask_[0], colorMask_[1], colorMask_[2], colorMask_[3]);
 }
@@ -334,17 +346,32 @@ bool Renderer::prepareBatch(Texture* tex, BlendFunc blend, size_t vertexCount) {
         batchTexture_ = tex;
         batchTextureName_ = name;
         batchBlend_ = blend;
+        batchOnlyQuads_ = true;
     }
     return true;
 }
 
+bool Renderer::outsideTarget(const Vertex v[4]) const {
+    const float* m = projection_.m;
+    int left = 0, right = 0, below = 0, above = 0;
+    for (int i = 0; i < 4; ++i) {
+        const float x = m[0] * v[i].x + m[4] * v[i].y + m[8] * v[i].z + m[12];
+        const float y = m[1] * v[i].x + m[5] * v[i].y + m[9] * v[i].z + m[13];
+        const float w = m[3] * v[i].x + m[7] * v[i].y + m[11] * v[i].z + m[15];
+        left += x < -w;
+        right += x > w;
+        below += y < -w;
+        above += y > w;
+    }
+    return left == 4 || right == 4 || below == 4 || above == 4;
+}
+
 void Renderer::drawQuad(Texture* tex, const Vertex v[4], BlendFunc blend) {
-    if (!v || !prepareBatch(tex, blend, 4)) return;
+    if (!v || outsideTarget(v) || !prepareBatch(tex, blend, 4)) return;
     auto base = uint16_t(vertices_.size());
     vertices_.insert(vertices_.end(), v, v + 4);
-    const uint16_t corners[6] = {0, 1, 2, 2, 1, 3};
-    for (uint16_t c : corners) indices_.push_back(uint16_t(base + c));
-    if (countingFill_) countFill(projection_, v, corners, 6);
+    for (uint16_t c : kQuadCorners) indices_.push_back(uint16_t(base + c));
+    if (countingFill_) countFill(projection_, v, kQuadCorners, 6);
 }
 
 void Renderer::drawTriangles(Texture* tex, const Vertex* v, size_t count, const uint16_t* indices,
@@ -357,6 +384,7 @@ void Renderer::drawTriangles(Texture* tex, const Vertex* v, size_t count, const 
         }
     }
     if (!prepareBatch(tex, blend, count)) return;
+    batchOnlyQuads_ = false;
     auto base = uint16_t(vertices_.size());
     vertices_.insert(vertices_.end(), v, v + count);
     for (size_t i = 0; i < indexCount; ++i) indices_.push_back(uint16_t(base + indices[i]));
@@ -429,7 +457,15 @@ void Renderer::flush() {
         bindProgram(sprite_, projection_);
         bindTexture(batchTextureName_);
         applyBlend(batchBlend_);
-        upload(vertices_.data(), vertices_.size(), indices_.data(), indices_.size());
+        if (batchOnlyQuads_) {
+            glBindVertexArray(vao_);
+            glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                         GL_STREAM_DRAW);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIbo_);
+        } else {
+            upload(vertices_.data(), vertices_.size(), indices_.data(), indices_.size());
+        }
         glDrawElements(GL_TRIANGLES, GLsizei(indices_.size()), GL_UNSIGNED_SHORT, nullptr);
         ++drawCallsThisFrame_;
     }

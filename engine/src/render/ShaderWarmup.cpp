@@ -32,8 +32,9 @@ void pixelQuad(Vertex v[4]) {
 
 void Renderer::warmUpShaders() {
     if (!ready_) return;
-    const uint8_t pixels[2 * 2 * 4] = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 0, 255, 255, 255, 255};
-    Ref<Texture> picture = Texture::createFromPixels(pixels, 2, 2, true);
+    // Kept for the run, so a warm-up leaves nothing behind in the autorelease pool.
+    static const uint8_t pixels[2 * 2 * 4] = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 0, 255, 255, 255, 255};
+    static Ref<Texture> picture = Texture::createFromPixels(pixels, 2, 2, true);
     GLuint colour = 0, framebuffer = 0;
     glGenTextures(1, &colour);
     glBindTexture(GL_TEXTURE_2D, colour);

@@ -66,16 +66,27 @@ Texture* TextureCache::textureForKey(const std::string& key) const {
 
 void TextureCache::removeAllTextures() { textures_.clear(); }
 
-void TextureCache::removeUnusedTextures() {
+void TextureCache::removeUnusedTextures() { removeUnused(false); }
+
+void TextureCache::removeUnused(bool onlyFilePictures) {
     // A texture cached under two keys holds two references of the cache's own.
     std::map<const Texture*, unsigned> cacheRefs;
     for (const auto& entry : textures_) ++cacheRefs[entry.second.get()];
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second->referenceCount() <= cacheRefs[it->second.get()])
+        const Texture* tex = it->second.get();
+        const bool removable = !onlyFilePictures || !tex->path().empty();
+        if (removable && tex->referenceCount() <= cacheRefs[tex])
             it = textures_.erase(it);
         else
             ++it;
     }
+}
+
+void TextureCache::evictAfterSceneChange() {
+    if (!sceneChanged_) return;
+    sceneChanged_ = false;
+    // Only pictures that can come back from their file; those added under a key stay.
+    removeUnused(true);
 }
 
 void TextureCache::removeTextureForKey(const std::string& key) {
