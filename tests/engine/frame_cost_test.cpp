@@ -2,6 +2,7 @@
 // with nothing in them, and cached pictures no live node uses after a scene change.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 
 #include "eng/AssetPaths.h"
@@ -18,6 +19,11 @@ using namespace rendertest;
 namespace {
 
 class FrameCostTest : public RenderFixture {};
+
+bool within1(Color4B a, Color4B b) {
+    auto close = [](uint8_t x, uint8_t y) { return std::abs(int(x) - int(y)) <= 1; };
+    return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b) && close(a.a, b.a);
+}
 
 Texture* whitePixel() {
     std::vector<uint8_t> white = solid(1, 1, 255, 255, 255, 255);
@@ -169,6 +175,76 @@ TEST_F(FrameCostTest, ASceneChangeLetsGoOfThePicturesNoLiveNodeUses) {
     EXPECT_EQ(TextureCache::instance().addImage("kept.png"), kept.get());
 
     Director::destroyInstance();
+    TextureCache::purge();
+    setAssetRoot(oldRoot);
+}
+
+TEST_F(FrameCostTest, AMostlyTransparentPictureDrawsOnlyItsDrawnPartAndLooksTheSame) {
+    const std::string oldRoot = assetRoot();
+    setAssetRoot(dir_.string());
+    TextureCache::purge();
+    // 8x8, transparent but for a 2x3 block of colours at x 5..6, y 1..3 from the top.
+    std::vector<uint8_t> px(8 * 8 * 4, 0);
+    for (int y = 1; y <= 3; ++y)
+        for (int x = 5; x <= 6; ++x) {
+            uint8_t* p = &px[size_t(y * 8 + x) * 4];
+            p[0] = uint8_t(40 * x), p[1] = uint8_t(60 * y), p[2] = 200, p[3] = 255;
+        }
+    ASSERT_TRUE(writeRgbaPng(file("corner.png"), 8, 8, px));
+    Texture* fromFile = TextureCache::instance().addImage("corner.png");
+    ASSERT_NE(fromFile, nullptr);
+    Rect drawn;
+    ASSERT_TRUE(fromFile->trimmed(drawn));
+    EXPECT_EQ(drawn.origin, Vec2(4, 0));  // with the pixel round it
+    EXPECT_EQ(drawn.size, Size(4, 5));
+    Texture* whole = Texture::createFromPixels(px.data(), 8, 8, false);
+    Rect none;
+    EXPECT_FALSE(whole->trimmed(none));
+
+    Renderer& r = Renderer::instance();
+    struct Case {
+        const char* name;
+        bool flipX, flipY;
+        Rect rect;
+    } cases[] = {
+        {"whole", false, false, Rect(0, 0, 8, 8)},
+        {"flipped across", true, false, Rect(0, 0, 8, 8)},
+        {"flipped upside down", false, true, Rect(0, 0, 8, 8)},
+        {"both flips", true, true, Rect(0, 0, 8, 8)},
+        {"a part through the block", false, false, Rect(4, 2, 4, 4)},
+        {"a part beside it", false, false, Rect(0, 4, 4, 4)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> shots[2];
+        double fill[2] = {0, 0};
+        Texture* textures[2] = {fromFile, whole};
+        for (int i = 0; i < 2; ++i) {
+            Sprite* sprite = Sprite::createWithTexture(textures[i], c.rect);
+            sprite->setFlipX(c.flipX);
+            sprite->setFlipY(c.flipY);
+            sprite->setBlendFunc(BlendFunc::premultiplied());
+            sprite->setScale(2);
+            sprite->setPosition(8, 8);
+            RenderTarget* rt = RenderTarget::create(16, 16);
+            r.setCountingFill(true);
+            r.beginFrame();
+            rt->begin();
+            rt->clear(0, 0, 0, 0);
+            sprite->visit(r, AffineTransform::identity());
+            rt->end();
+            r.endFrame();
+            r.setCountingFill(false);
+            fill[i] = r.fillScreensLastFrame();
+            shots[i] = rt->texture()->readPixels();
+        }
+        ASSERT_EQ(shots[0].size(), shots[1].size());
+        for (size_t p = 0; p < shots[0].size(); p += 4)
+            ASSERT_TRUE(within1(pixelAt(shots[0], 16, int(p / 4 % 16), int(p / 64)),
+                             pixelAt(shots[1], 16, int(p / 4 % 16), int(p / 64))))
+                << "pixel " << p / 4 % 16 << "," << p / 64;
+        EXPECT_LT(fill[0], fill[1]);
+    }
     TextureCache::purge();
     setAssetRoot(oldRoot);
 }

@@ -28,6 +28,12 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     std::vector<uint8_t> takePixels() { return std::move(pixels_); }
+    // The smallest box holding every pixel that is not wholly transparent and
+    // a pixel round it, from the top-left; 0 wide for a wholly transparent picture.
+    int drawnX() const { return drawn_[0]; }
+    int drawnY() const { return drawn_[1]; }
+    int drawnWidth() const { return drawn_[2]; }
+    int drawnHeight() const { return drawn_[3]; }
 
 private:
     friend class DecodePool;
@@ -42,6 +48,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::vector<uint8_t> pixels_;
+    int drawn_[4] = {0, 0, 0, 0};
     std::vector<std::pair<std::string, std::string>> notes_;
 };
 

@@ -60,6 +60,10 @@ public:
     bool reload();
     // Whether the GL object belongs to the current context.
     bool isCurrent() const;
+    // For a picture from the pool that is mostly transparent: the part of it
+    // that is drawn (pixels from the top-left), so sprites can leave the rest
+    // out. Waits for the pixels; false for others.
+    bool trimmed(Rect& drawnPart) const;
     // Whether the pixels are still being decoded off the main thread.
     bool decoding() const { return decoding_ != nullptr; }
     // RGBA8, rows bottom-up as stored; empty without a context.
@@ -87,6 +91,8 @@ private:
     mutable unsigned name_ = 0;
     mutable unsigned generation_ = 0;
     std::shared_ptr<PictureDecode> decoding_;
+    bool trimmed_ = false;
+    Rect drawnPart_;
 };
 
 }  // namespace eng

@@ -5,6 +5,11 @@
 
 namespace eng {
 
+namespace {
+// Pictures whose drawn part is at most this share of them are trimmed.
+constexpr float kTrimShare = 0.75f;
+}  // namespace
+
 Texture* Texture::createFromFileAsync(const std::string& resolvedPath) {
     int w = 0, h = 0;
     if (!readPngSize(resolvedPath, w, h) || !sizeIsSane(w, h)) return nullptr;
@@ -25,6 +30,7 @@ bool Texture::reloadInBackground() {
     releaseGL();
     width_ = w;
     height_ = h;
+    trimmed_ = false;
     decoding_ = DecodePool::instance().submit(path_);
     return true;
 }
@@ -38,8 +44,16 @@ void Texture::finishDecode() {
     releaseGL();
     width_ = job->width();
     height_ = job->height();
+    drawnPart_ = Rect(float(job->drawnX()), float(job->drawnY()), float(job->drawnWidth()), float(job->drawnHeight()));
+    trimmed_ = drawnPart_.size.width * drawnPart_.size.height <= kTrimShare * float(width_) * float(height_);
     pending_ = job->takePixels();
     upload();
+}
+
+bool Texture::trimmed(Rect& drawnPart) const {
+    if (decoding_) const_cast<Texture*>(this)->finishDecode();
+    if (trimmed_) drawnPart = drawnPart_;
+    return trimmed_;
 }
 
 void Texture::cancelDecode() {
