@@ -32,7 +32,7 @@ public:
     bool init();
     void shutdown();  // before the context goes away
     // Draws once in each state the game uses so the driver compiles its shader
-    // variants now; init() calls it.
+    // variants now; beginFrame() calls it on the second frame after init().
     void warmUpShaders();
     bool ready() const { return ready_; }
     unsigned contextGeneration() const { return generation_; }
@@ -92,6 +92,7 @@ private:
     };
 
     Renderer() = default;
+    void scheduleWarmUp();
     void deletePrograms();
     void deletePrimitives();
     bool prepareBatch(Texture* tex, BlendFunc blend, size_t vertexCount);
@@ -131,6 +132,8 @@ private:
     int drawCallsThisFrame_ = 0;
     int drawCallsLastFrame_ = 0;
     bool countingFill_ = false;
+    bool warmUpPending_ = false;
+    int framesSinceInit_ = 0;
     double fillPixelsThisFrame_ = 0;
     double fillScreensLastFrame_ = 0;
 };

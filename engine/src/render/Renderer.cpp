@@ -167,7 +167,7 @@ bool Renderer::init() {
     invalidateStateCache();
     ready_ = sprite_.name != 0 && mesh_.name != 0 && vao_ != 0;
     if (!ready_) log("Renderer: cannot start drawing");
-    warmUpShaders();
+    if (ready_) scheduleWarmUp();
     return ready_;
 }
 
@@ -296,6 +296,10 @@ void Renderer::countFill(const Mat4& mvp, const Vertex* v, const uint16_t* indic
 void Renderer::beginFrame() {
     if (!ready_) return;
     flush();
+    if (warmUpPending_ && framesSinceInit_ > 0) {
+        warmUpPending_ = false;
+        warmUpShaders();
+    }
     if (!targets_.empty()) {
         log("Renderer: %d render targets were left open; closing them", int(targets_.size()));
         targets_.clear();
@@ -325,6 +329,7 @@ void Renderer::endFrame() {
     flush();
     drawCallsLastFrame_ = drawCallsThisFrame_;
     drawCallsThisFrame_ = 0;
+    ++framesSinceInit_;
     GLView* view = GLView::instance();
     Size frame = view ? view->frameSize() : Size(1, 1);
     fillScreensLastFrame_ = fillPixelsThisFrame_ / std::max(1.0, double(frame.width) * double(frame.height));

@@ -1,6 +1,7 @@
 // Draws one pixel in every state the game draws with, on the window and on a
-// render target, so the driver builds its shader variants at start-up and not
-// in the middle of the first frame of a scene.
+// render target, so the driver builds its shader variants once at start-up
+// (on the second frame, after the first one is shown) and not in the middle of
+// the first frame of a scene.
 #include <epoxy/gl.h>
 
 #include "eng/Renderer.h"
@@ -23,6 +24,14 @@ struct ColorMask {
 };
 const ColorMask kMasks[] = {{true, true, true, true}, {false, false, false, true}};
 
+// Kept for the run and made with the first context, so a warm-up creates no
+// object of its own in the middle of a scene.
+Texture* warmUpPicture() {
+    static const uint8_t pixels[2 * 2 * 4] = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 0, 255, 255, 255, 255};
+    static Ref<Texture> picture = Texture::createFromPixels(pixels, 2, 2, true);
+    return picture.get();
+}
+
 void pixelQuad(Vertex v[4]) {
     const float xs[4] = {0, 1, 0, 1}, ys[4] = {0, 0, 1, 1};
     for (int i = 0; i < 4; ++i) v[i] = {xs[i], ys[i], 0, 255, 255, 255, 255, xs[i], ys[i]};
@@ -30,11 +39,15 @@ void pixelQuad(Vertex v[4]) {
 
 }  // namespace
 
+void Renderer::scheduleWarmUp() {
+    warmUpPicture();
+    warmUpPending_ = true;
+    framesSinceInit_ = 0;
+}
+
 void Renderer::warmUpShaders() {
     if (!ready_) return;
-    // Kept for the run, so a warm-up leaves nothing behind in the autorelease pool.
-    static const uint8_t pixels[2 * 2 * 4] = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 0, 255, 255, 255, 255};
-    static Ref<Texture> picture = Texture::createFromPixels(pixels, 2, 2, true);
+    Texture* picture = warmUpPicture();
     GLuint colour = 0, framebuffer = 0;
     glGenTextures(1, &colour);
     glBindTexture(GL_TEXTURE_2D, colour);
@@ -52,15 +65,18 @@ void Renderer::warmUpShaders() {
     for (GLuint target : {0u, framebuffer}) {
         pushTarget(target, kSide, kSide, projection);
         for (const ColorMask& mask : kMasks) {
+            const bool alphaOnly = !mask.r;
+            if (alphaOnly && target == 0) continue;  // alpha-only passes go into render textures
             setColorMask(mask.r, mask.g, mask.b, mask.a);
             for (const BlendFunc& blend : kBlends)
-                for (Texture* tex : {static_cast<Texture*>(nullptr), picture.get()}) {
+                for (Texture* tex : {static_cast<Texture*>(nullptr), picture}) {
+                    if (alphaOnly && !tex) continue;
                     drawQuad(tex, quad, blend);
                     flush();
                 }
         }
         setColorMask(true, true, true, true);
-        drawMesh3D(picture.get(), quad, 4, triangle, 3, projection, BlendFunc::premultiplied());
+        drawMesh3D(picture, quad, 4, triangle, 3, projection, BlendFunc::premultiplied());
         clearTarget(0, 0, 0, 1);
         popTarget();
     }
