@@ -1,13 +1,22 @@
-// The real game, headless: time from start to the first drawn title frame, and
-// the frame time (update and draw) and draw calls of each scene on the path.
-//   scene_bench [frames per scene]
-#include <sys/resource.h>
+// The real game, headless, in interleaved rounds (median and minimum):
+//  - start-up: exec to the first presented title frame, beside the GL floor
+//    (a program that only opens the window, clears and presents);
+//  - the whole path walked as the game walks it, with its peak memory;
+//  - each scene: build time (nothing of it cached), first frame, steady frame,
+//    beside the GL floor of the same fill drawn in one draw call.
+//   scene_bench [rounds] [frames per scene]
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "BackHandView.h"
 #include "ChooseCharacterScreen.h"
@@ -19,11 +28,18 @@
 #include "Harness.h"
 #include "eng/AssetPaths.h"
 #include "eng/Director.h"
+#include "eng/GLView.h"
 #include "eng/Renderer.h"
+#include "eng/Texture.h"
+#include "eng/TextureCache.h"
+
+extern char** environ;
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+constexpr double kMiB = 1024.0 * 1024.0;
+constexpr int kW = 768, kH = 1024;
 
 double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -32,39 +48,33 @@ double msSince(Clock::time_point start) {
 // Waits for the GPU so a frame's time covers its whole draw.
 void finish() { eng::Renderer::instance().readPixels(0, 0, 1, 1); }
 
+double rssMiB() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / kMiB;
+}
+
+double texMiB() { return double(eng::Texture::uploadedBytes()) / kMiB; }
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+double minimum(const std::vector<double>& v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
+
 struct SceneCase {
     const char* name;
     std::function<eng::Scene*()> build;
 };
 
-void measure(const SceneCase& c, int frames) {
-    hc::Harness& h = hc::Harness::instance();
-    eng::Director::getInstance()->replaceScene(c.build());
-    h.step(5);  // past the switch and the first loads
-    auto start = Clock::now();
-    for (int i = 0; i < frames; ++i) {
-        h.step(1);
-        finish();
-    }
-    std::printf("%-24s %8.3f ms/frame  %3d draw calls\n", c.name, msSince(start) / frames,
-                eng::Renderer::instance().drawCallsLastFrame());
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
-    const int frames = argc > 1 ? std::atoi(argv[1]) : 240;
-    hc::Harness& h = hc::Harness::instance();
-    h.seed(1);
-    auto start = Clock::now();
-    if (!h.boot()) {
-        std::fprintf(stderr, "the game could not start headless\n");
-        return 1;
-    }
-    finish();
-    std::printf("start-up to the first drawn title frame: %.1f ms\n", msSince(start));
-
-    const SceneCase scenes[] = {
+const std::vector<SceneCase>& sceneCases() {
+    static const std::vector<SceneCase> cases = {
         {"HelloWorld", [] { return HelloWorld::scene(); }},
         {"ChooseCharacterScreen", [] { return ChooseCharacterScreen::scene(); }},
         {"BackHandView", [] { return BackHandView::scene(); }},
@@ -73,14 +83,234 @@ int main(int argc, char** argv) {
         {"NailPolish", [] { return NailPolish::scene(); }},
         {"Design", [] { return Design::scene(); }},
     };
-    for (const SceneCase& c : scenes) measure(c, frames);
+    return cases;
+}
+
+// --- start-up -------------------------------------------------------------
+
+// Child side: boot the game, present its first frame, tell the parent, leave.
+int startChild(int fd) {
+    hc::Harness& h = hc::Harness::instance();
+    h.seed(1);
+    if (!h.boot()) return 1;
+    finish();
+    const char byte = 1;
+    if (write(fd, &byte, 1) != 1) return 1;
+    _exit(0);
+}
+
+// Milliseconds from spawning `program` to its byte on the pipe; -1 on failure.
+double timeToSignal(const std::string& program, const char* mode) {
+    int fds[2];
+    if (pipe(fds) != 0) return -1;
+    std::string fd = std::to_string(fds[1]);
+    std::vector<char*> argv = {const_cast<char*>(program.c_str()), const_cast<char*>(mode),
+                               const_cast<char*>(fd.c_str()), nullptr};
+    auto start = Clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+        close(fds[0]);
+        close(fds[1]);
+        return -1;
+    }
+    close(fds[1]);
+    char byte = 0;
+    ssize_t got = read(fds[0], &byte, 1);
+    double ms = msSince(start);
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return got == 1 ? ms : -1;
+}
+
+void benchStart(const std::string& self, int rounds) {
+    std::string dir = self.substr(0, self.find_last_of('/') + 1);
+    std::string floorProgram = (dir.empty() ? std::string("./") : dir) + "gl_floor";
+    std::vector<double> game, floor;
+    for (int r = 0; r < rounds; ++r) {
+        double g = timeToSignal(self, "--start-child");
+        double f = timeToSignal(floorProgram, "--signal");
+        if (g < 0 || f < 0) {
+            std::fprintf(stderr, "start-up could not be timed (%s)\n", g < 0 ? self.c_str() : floorProgram.c_str());
+            return;
+        }
+        game.push_back(g);
+        floor.push_back(f);
+    }
+    std::printf("start exec_to_first_frame_ms %.1f floor_ms %.1f\n", median(game), median(floor));
+    std::printf("start_min exec_to_first_frame_ms %.1f floor_ms %.1f\n", minimum(game), minimum(floor));
+    std::printf("ratio start over_floor %.2f\n", median(game) / median(floor));
+}
+
+// --- the whole path -------------------------------------------------------
+
+void benchPath(int rounds, int frames) {
+    hc::Harness& h = hc::Harness::instance();
+    double rssMax = 0, texMax = 0;
+    for (int r = 0; r < rounds; ++r)
+        for (const SceneCase& c : sceneCases()) {
+            auto start = Clock::now();
+            eng::Director::getInstance()->replaceScene(c.build());
+            h.step(1);
+            finish();
+            // The first visit: its pictures and the driver's shader variants are new.
+            if (r == 0) std::printf("first_visit %s build_and_first_ms %.1f\n", c.name, msSince(start));
+            for (int i = 1; i < frames; ++i) {
+                h.step(1);
+                if (i % 8 == 0) finish();
+                rssMax = std::max(rssMax, rssMiB());
+                texMax = std::max(texMax, texMiB());
+            }
+        }
+    std::printf("path rounds %d rss_mib_max %.1f tex_mib_max %.1f\n", rounds, rssMax, texMax);
+}
+
+// --- scenes ---------------------------------------------------------------
+
+struct SceneRound {
+    double build, first, steady, floor, draws, fill, tex, rss;
+};
+
+// A full-screen picture, half see-through, for the floor's one draw.
+eng::Texture* floorTexture() {
+    static eng::Ref<eng::Texture> texture;
+    if (!texture) {
+        std::vector<uint8_t> px(size_t(kW) * kH * 4);
+        for (size_t i = 0; i < px.size(); i += 4) {
+            uint8_t a = uint8_t(96 + (i / 4) % 128);
+            px[i] = px[i + 1] = px[i + 2] = uint8_t(a / 2);
+            px[i + 3] = a;
+        }
+        texture = eng::Texture::createFromPixels(px.data(), kW, kH, true);
+    }
+    return texture.get();
+}
+
+// A clear and `screens - 1` screens of blended quads of one texture, one draw call.
+double floorFrameMs(double screens, int frames) {
+    eng::Renderer& renderer = eng::Renderer::instance();
+    eng::Texture* texture = floorTexture();
+    const eng::BlendFunc blend;
+    auto quad = [&](float top) {
+        const float v = top / float(kH);
+        const eng::Vertex corners[4] = {{0, 0, 0, 255, 255, 255, 255, 0, 0},
+                                        {float(kW), 0, 0, 255, 255, 255, 255, 1, 0},
+                                        {0, top, 0, 255, 255, 255, 255, 0, v},
+                                        {float(kW), top, 0, 255, 255, 255, 255, 1, v}};
+        renderer.drawQuad(texture, corners, blend);
+    };
+    auto start = Clock::now();
+    for (int f = 0; f < frames; ++f) {
+        renderer.beginFrame();
+        double left = std::max(0.0, screens - 1);
+        for (; left >= 1; left -= 1) quad(float(kH));
+        if (left > 0) quad(float(left * kH));
+        renderer.endFrame();
+        eng::GLView::instance()->swapBuffers();
+        finish();
+    }
+    return msSince(start) / frames;
+}
+
+SceneRound measureScene(const SceneCase& c, int frames) {
+    hc::Harness& h = hc::Harness::instance();
+    eng::Renderer& renderer = eng::Renderer::instance();
+    // Nothing of the scene is cached: an empty scene runs and the cache lets go.
+    eng::Director::getInstance()->replaceScene(eng::Scene::create());
+    h.step(2);
+    finish();
+    eng::TextureCache::instance().removeUnusedTextures();
+
+    SceneRound r{};
+    auto start = Clock::now();
+    eng::Scene* scene = c.build();
+    r.build = msSince(start);
+    start = Clock::now();
+    eng::Director::getInstance()->replaceScene(scene);
+    h.step(1);
+    finish();
+    r.first = msSince(start);
+    h.step(4);
+    finish();
+
+    double fill = 0, draws = 0;
+    start = Clock::now();
+    for (int i = 0; i < frames; ++i) {
+        h.step(1);
+        finish();
+        fill += renderer.fillScreensLastFrame();
+        draws += renderer.drawCallsLastFrame();
+    }
+    r.steady = msSince(start) / frames;
+    r.fill = fill / frames;
+    r.draws = draws / frames;
+    r.tex = texMiB();
+    r.rss = rssMiB();
+    r.floor = floorFrameMs(r.fill, frames);
+    return r;
+}
+
+void printScene(const char* label, const char* name, const SceneRound& r) {
+    std::printf("%s %s build_ms %.1f first_ms %.1f steady_ms %.3f floor_ms %.3f draws %.0f fill_screens %.2f "
+                "tex_mib %.1f rss_mib %.1f\n",
+                label, name, r.build, r.first, r.steady, r.floor, r.draws, r.fill, r.tex, r.rss);
+}
+
+void benchScenes(int rounds, int frames) {
+    const auto& cases = sceneCases();
+    std::vector<std::vector<SceneRound>> results(cases.size());
+    for (int round = 0; round < rounds; ++round)
+        for (size_t i = 0; i < cases.size(); ++i) results[i].push_back(measureScene(cases[i], frames));
+
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const auto& rs = results[i];
+        auto field = [&](double SceneRound::*member) {
+            std::vector<double> v;
+            for (const SceneRound& r : rs) v.push_back(r.*member);
+            return v;
+        };
+        auto pick = [&](double (*reduce)(const std::vector<double>&)) {
+            SceneRound out{};
+            for (double SceneRound::*m : {&SceneRound::build, &SceneRound::first, &SceneRound::steady,
+                                          &SceneRound::floor, &SceneRound::draws, &SceneRound::fill,
+                                          &SceneRound::tex, &SceneRound::rss})
+                out.*m = reduce(field(m));
+            return out;
+        };
+        const SceneRound med = pick([](const std::vector<double>& v) { return median(v); });
+        const SceneRound low = pick(minimum);
+        printScene("scene", cases[i].name, med);
+        printScene("scene_min", cases[i].name, low);
+        printScene("scene_first_round", cases[i].name, rs.front());
+        std::printf("ratio %s steady_over_floor %.2f freeze_frames %.1f\n", cases[i].name, med.steady / med.floor,
+                    (med.build + med.first) / (1000.0 / 60.0));
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 2 && std::strcmp(argv[1], "--start-child") == 0) return startChild(std::atoi(argv[2]));
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 60;
+
+    char self[4096] = {};
+    if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0) std::strncpy(self, argv[0], sizeof self - 1);
+    benchStart(self, rounds);
+
+    hc::Harness& h = hc::Harness::instance();
+    h.seed(1);
+    if (!h.boot()) {
+        std::fprintf(stderr, "the game could not start headless\n");
+        return 1;
+    }
+    eng::Renderer::instance().setCountingFill(true);
+    benchPath(3, frames);
+    benchScenes(rounds, frames);
 
     if (eng::missingAssetCount() > 0)
         std::printf("warning: %d asset file(s) could not be opened; the times are of an incomplete picture\n",
                     eng::missingAssetCount());
-    struct rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("peak memory: %.1f MiB\n", usage.ru_maxrss / 1024.0);
     h.shutdown();
     return 0;
 }

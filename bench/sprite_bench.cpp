@@ -1,7 +1,11 @@
 // N moving sprites: our engine's frame (update and draw) against the same
-// sprites drawn by a plain SDL_Renderer loop on the same machine.
-//   sprite_bench [sprites] [frames]
+// sprites drawn by a hand-written one-draw-call GL loop (the floor) and by a
+// plain SDL_Renderer loop, in interleaved rounds (median and minimum).
+//   sprite_bench [sprites] [frames] [rounds]
 #include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
 
 #include <chrono>
 #include <cstdio>
@@ -89,6 +93,101 @@ double engineFrameMs(int sprites, int frames, int* drawCalls) {
     return ms;
 }
 
+const char* kFloorVertex = R"(#version 330 core
+layout(location = 0) in vec2 a_position;
+layout(location = 1) in vec2 a_texCoord;
+out vec2 v_texCoord;
+void main() {
+    gl_Position = vec4(a_position.x / 384.0 - 1.0, a_position.y / 512.0 - 1.0, 0.0, 1.0);
+    v_texCoord = a_texCoord;
+}
+)";
+const char* kFloorFragment = R"(#version 330 core
+in vec2 v_texCoord;
+uniform sampler2D u_texture;
+out vec4 fragColor;
+void main() { fragColor = texture(u_texture, v_texCoord); }
+)";
+
+GLuint floorProgram() {
+    GLuint program = glCreateProgram();
+    for (auto [kind, source] : {std::pair{GL_VERTEX_SHADER, kFloorVertex}, std::pair{GL_FRAGMENT_SHADER, kFloorFragment}}) {
+        GLuint shader = glCreateShader(kind);
+        glShaderSource(shader, 1, &source, nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+        glDeleteShader(shader);
+    }
+    glLinkProgram(program);
+    return program;
+}
+
+// The same sprites through raw GL: one buffer, one draw call, a static index buffer.
+double glFloorFrameMs(int sprites, int frames) {
+    eng::GLView* view = eng::GLView::create("bench-gl", kW, kH, true, false);
+    if (!view) return -1;
+    GLuint program = floorProgram();
+    GLuint vao = 0, vbo = 0, ibo = 0, texture = 0;
+    glGenVertexArrays(1, &vao);
+    glBindVertexArray(vao);
+    glGenBuffers(1, &vbo);
+    glGenBuffers(1, &ibo);
+    std::vector<uint32_t> indices;
+    for (uint32_t i = 0; i < uint32_t(sprites); ++i)
+        for (uint32_t c : {0u, 1u, 2u, 2u, 1u, 3u}) indices.push_back(i * 4 + c);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * 4), indices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 16, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 16, reinterpret_cast<void*>(8));
+    std::vector<uint8_t> px = ballPixels();
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kTex, kTex, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    glUseProgram(program);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    std::vector<Mover> movers = makeMovers(sprites);
+    std::vector<float> vertices(size_t(sprites) * 16);
+    const float dt = 1.0f / 60.0f, half = kTex / 2.0f;
+    auto start = Clock::now();
+    for (int f = 0; f < frames; ++f) {
+        float* v = vertices.data();
+        for (Mover& m : movers) {
+            advance(m, dt);
+            const float corners[16] = {m.x - half, m.y - half, 0, 1, m.x + half, m.y - half, 1, 1,
+                                       m.x - half, m.y + half, 0, 0, m.x + half, m.y + half, 1, 0};
+            std::copy(corners, corners + 16, v);
+            v += 16;
+        }
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * 4), vertices.data(), GL_STREAM_DRAW);
+        glDrawElements(GL_TRIANGLES, GLsizei(indices.size()), GL_UNSIGNED_INT, nullptr);
+        uint32_t pixel = 0;
+        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+        view->swapBuffers();
+    }
+    double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count() / frames;
+    glDeleteTextures(1, &texture);
+    glDeleteBuffers(1, &vbo);
+    glDeleteBuffers(1, &ibo);
+    glDeleteVertexArrays(1, &vao);
+    glDeleteProgram(program);
+    eng::GLView::destroy();
+    return ms;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
 double sdlRendererFrameMs(int sprites, int frames) {
     SDL_Window* window = SDL_CreateWindow("bench-sdl", 0, 0, kW, kH, SDL_WINDOW_HIDDEN);
     if (!window) return -1;
@@ -118,9 +217,6 @@ double sdlRendererFrameMs(int sprites, int frames) {
         SDL_RenderPresent(renderer);
     }
     double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count() / frames;
-    SDL_RendererInfo info;
-    SDL_GetRendererInfo(renderer, &info);
-    std::printf("SDL_Renderer backend: %s\n", info.name);
     SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
@@ -130,18 +226,27 @@ double sdlRendererFrameMs(int sprites, int frames) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int sprites = argc > 1 ? std::atoi(argv[1]) : 2000;
-    int frames = argc > 2 ? std::atoi(argv[2]) : 300;
+    const int sprites = argc > 1 ? std::atoi(argv[1]) : 2000;
+    const int frames = argc > 2 ? std::atoi(argv[2]) : 300;
+    const int rounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
     int drawCalls = 0;
-    double ours = engineFrameMs(sprites, frames, &drawCalls);
-    double sdl = sdlRendererFrameMs(sprites, frames);
-    if (ours < 0 || sdl < 0) {
-        std::fprintf(stderr, "could not create a window or renderer\n");
-        return 1;
+    std::vector<double> ours, floor, sdl;
+    for (int r = 0; r < rounds; ++r) {
+        ours.push_back(engineFrameMs(sprites, frames, &drawCalls));
+        floor.push_back(glFloorFrameMs(sprites, frames));
+        sdl.push_back(sdlRendererFrameMs(sprites, frames));
+        if (ours.back() < 0 || floor.back() < 0 || sdl.back() < 0) {
+            std::fprintf(stderr, "could not create a window or renderer\n");
+            return 1;
+        }
     }
-    std::printf("%d sprites, %d frames\n", sprites, frames);
-    std::printf("engine frame (update + draw): %.3f ms, %d draw call(s) per frame\n", ours, drawCalls);
-    std::printf("SDL_Renderer frame:           %.3f ms\n", sdl);
-    std::printf("ratio engine / SDL_Renderer:  %.2f\n", ours / sdl);
+    std::printf("sprites %d frames %d rounds %d draws %d\n", sprites, frames, rounds, drawCalls);
+    std::printf("sprite engine_ms %.3f gl_floor_ms %.3f sdl_renderer_ms %.3f\n", median(ours), median(floor),
+                median(sdl));
+    std::printf("sprite_min engine_ms %.3f gl_floor_ms %.3f sdl_renderer_ms %.3f\n",
+                *std::min_element(ours.begin(), ours.end()), *std::min_element(floor.begin(), floor.end()),
+                *std::min_element(sdl.begin(), sdl.end()));
+    std::printf("ratio sprite engine_over_floor %.2f engine_over_sdl %.2f\n", median(ours) / median(floor),
+                median(ours) / median(sdl));
     return 0;
 }

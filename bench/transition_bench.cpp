@@ -2,7 +2,9 @@
 // plain frame of one scene. A grid effect should cost one extra render of the
 // screen at most (a ratio near 2), a transition one more than drawing both of
 // its scenes ("both scenes, no effect").
-//   transition_bench [sprites] [frames]
+// Cases run in interleaved rounds; median and minimum are printed.
+//   transition_bench [sprites] [frames] [rounds]
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -95,6 +97,7 @@ Result runCase(const Case& c, int sprites, int frames) {
 int main(int argc, char** argv) {
     const int sprites = argc > 1 ? std::atoi(argv[1]) : 500;
     const int frames = argc > 2 ? std::atoi(argv[2]) : 200;
+    const int rounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
     eng::GLView* view = eng::GLView::create("bench", kW, kH, true, false);
     if (!view) {
         std::fprintf(stderr, "could not create a window\n");
@@ -133,12 +136,26 @@ int main(int argc, char** argv) {
          }},
     };
 
-    std::printf("%d sprites, %d frames each\n", sprites, frames);
+    const size_t count = sizeof cases / sizeof cases[0];
+    std::vector<std::vector<double>> times(count);
+    std::vector<int> draws(count);
     runCase(cases[0], sprites, frames);  // the first run pays for start-up
-    const Result plain = runCase(cases[0], sprites, frames);
-    for (const Case& c : cases) {
-        const Result r = &c == &cases[0] ? plain : runCase(c, sprites, frames);
-        std::printf("%-28s %8.3f ms  x%.2f  %d draw call(s)\n", c.name, r.ms, r.ms / plain.ms, r.drawCalls);
+    for (int round = 0; round < rounds; ++round)
+        for (size_t i = 0; i < count; ++i) {
+            const Result r = runCase(cases[i], sprites, frames);
+            times[i].push_back(r.ms);
+            draws[i] = r.drawCalls;
+        }
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    };
+    std::printf("%d sprites, %d frames, %d rounds\n", sprites, frames, rounds);
+    const double plain = median(times[0]);
+    for (size_t i = 0; i < count; ++i) {
+        const double med = median(times[i]);
+        std::printf("%-28s median %8.3f ms  min %8.3f ms  x%.2f  %d draw call(s)\n", cases[i].name, med,
+                    *std::min_element(times[i].begin(), times[i].end()), med / plain, draws[i]);
     }
     eng::Director::destroyInstance();
     eng::GLView::destroy();

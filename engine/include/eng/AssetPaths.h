@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -18,5 +19,9 @@ void noteMissingAsset(const std::string& name, const char* why);
 int missingAssetCount();
 const std::vector<std::string>& missingAssets();
 void resetMissingAssets();
+
+// While set (per thread), noteMissingAsset only collects (name, why) into the
+// list, for another thread to note later; null notes directly again.
+void deferMissingAssetNotes(std::vector<std::pair<std::string, std::string>>* into);
 
 }  // namespace eng

@@ -24,6 +24,8 @@ public:
     // All four channels, whatever the colour mask; inside or outside begin/end.
     void clear(float r, float g, float b, float a);
     bool beginActive() const { return active_; }
+    // Nothing drawn since it was made or cleared to transparent black.
+    bool blank() const { return blank_; }
 
     // +1 image of the content, upright (top row first). Null without a context.
     Image* newImage() const;
@@ -40,6 +42,7 @@ private:
     unsigned depth_ = 0;
     unsigned generation_ = 0;
     bool active_ = false;
+    bool blank_ = true;
 };
 
 }  // namespace eng

@@ -31,6 +31,9 @@ public:
     // context generation: GL names made before are never deleted afterwards.
     bool init();
     void shutdown();  // before the context goes away
+    // Draws once in each state the game uses so the driver compiles its shader
+    // variants now; beginFrame() calls it on the second frame after init().
+    void warmUpShaders();
     bool ready() const { return ready_; }
     unsigned contextGeneration() const { return generation_; }
 
@@ -39,7 +42,7 @@ public:
     void endFrame();  // flushes
 
     // v: bottom-left, bottom-right, top-left, top-right. Null tex draws white;
-    // a 0x0 texture draws nothing.
+    // a 0x0 texture draws nothing, nor does a quad wholly outside the target.
     void drawQuad(Texture* tex, const Vertex v[4], BlendFunc blend);
     void drawTriangles(Texture* tex, const Vertex* v, size_t count, const uint16_t* indices,
                        size_t indexCount, BlendFunc blend);
@@ -49,8 +52,8 @@ public:
                     size_t indexCount, const Mat4& mvp, BlendFunc blend);
 
     void setColorMask(bool r, bool g, bool b, bool a);  // flushes; lasts until changed
-    // Flushes, then clears colour (all four channels, whatever the mask), depth
-    // and stencil of the bound target.
+    // Flushes, then clears the colour (all four channels, whatever the mask) of
+    // the bound target.
     void clearTarget(float r, float g, float b, float a);
     void flush();
 
@@ -63,6 +66,10 @@ public:
     const Mat4& projection() const { return projection_; }
     int drawCallsLastFrame() const { return drawCallsLastFrame_; }
     int drawCallsThisFrame() const { return drawCallsThisFrame_; }
+    // Pixels covered by draws and clears, in screens (the window's size), once
+    // counting is on; off by default so the drawing path pays nothing for it.
+    void setCountingFill(bool on) { countingFill_ = on; }
+    double fillScreensLastFrame() const { return fillScreensLastFrame_; }
 
     // RGBA8 of the bound target, rows bottom-up; flushes first.
     std::vector<uint8_t> readPixels(int x, int y, int w, int h);
@@ -85,26 +92,30 @@ private:
     };
 
     Renderer() = default;
+    void scheduleWarmUp();
     void deletePrograms();
     void deletePrimitives();
     bool prepareBatch(Texture* tex, BlendFunc blend, size_t vertexCount);
+    bool outsideTarget(const Vertex v[4]) const;
     void bindProgram(const Program& program, const Mat4& mvp);
     void bindTexture(unsigned name);
     void applyBlend(BlendFunc blend);
     void upload(const Vertex* v, size_t count, const uint16_t* indices, size_t indexCount);
     void setViewport(int x, int y, int w, int h);
+    void countFill(const Mat4& mvp, const Vertex* v, const uint16_t* indices, size_t indexCount);
 
     bool ready_ = false;
     unsigned generation_ = 0;
     Program sprite_;
     Program mesh_;
-    unsigned vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
+    unsigned vao_ = 0, vbo_ = 0, ibo_ = 0, quadIbo_ = 0, white_ = 0;
 
     std::vector<Vertex> vertices_;
     std::vector<uint16_t> indices_;
     Ref<Texture> batchTexture_;
     unsigned batchTextureName_ = 0;
     BlendFunc batchBlend_;
+    bool batchOnlyQuads_ = true;  // drawn with the static quad indices
 
     // What GL has bound now; 0 / invalid means "unknown, set it again".
     unsigned boundProgram_ = 0;
@@ -120,6 +131,11 @@ private:
 
     int drawCallsThisFrame_ = 0;
     int drawCallsLastFrame_ = 0;
+    bool countingFill_ = false;
+    bool warmUpPending_ = false;
+    int framesSinceInit_ = 0;
+    double fillPixelsThisFrame_ = 0;
+    double fillScreensLastFrame_ = 0;
 };
 
 // Shortcut for the game (alpha-only passes into a render target).

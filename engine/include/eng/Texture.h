@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,12 +18,20 @@
 namespace eng {
 
 class Image;
+class PictureDecode;
 
 class Texture : public Object {
 public:
     // Any PNG (8/16 bit, grey, palette, RGB, RGBA, interlaced), premultiplied
     // on load. Autoreleased; null after noteMissingAsset() when unreadable.
     static Texture* createFromFile(const std::string& resolvedPath);
+    // The same picture decoded by the decode pool: its size comes from the
+    // header now, its pixels are waited for on the first glName(). Null when
+    // the header cannot be read (createFromFile then tells why).
+    static Texture* createFromFileAsync(const std::string& resolvedPath);
+    // What createFromFile does before the upload, safe on any thread:
+    // premultiplied RGBA8, rows bottom-up. False after noteMissingAsset.
+    static bool decodeForUpload(const std::string& resolvedPath, std::vector<uint8_t>& pixels, int& w, int& h);
     // Autoreleased; pixels are used as given (premultiplied tells which they
     // are) and a copy is kept for reload().
     static Texture* createFromPixels(const uint8_t* rgbaTopDown, int w, int h, bool premultiplied);
@@ -41,12 +50,22 @@ public:
     bool premultipliedAlpha() const { return premultiplied_; }
     const std::string& path() const { return path_; }
     size_t bytes() const { return size_t(width_) * size_t(height_) * 4; }
+    // Sides from 1 to the largest texture the engine makes.
+    static bool sizeIsSane(int w, int h);
+    // Bytes of every texture living in the current GL context.
+    static size_t uploadedBytes();
 
     // Recreates the GL object from the file or the kept pixels; render
     // target textures come back transparent. False (logged) on failure.
     bool reload();
     // Whether the GL object belongs to the current context.
     bool isCurrent() const;
+    // For a picture from the pool that is mostly transparent: the part of it
+    // that is drawn (pixels from the top-left), so sprites can leave the rest
+    // out. Waits for the pixels; false for others.
+    bool trimmed(Rect& drawnPart) const;
+    // Whether the pixels are still being decoded off the main thread.
+    bool decoding() const { return decoding_ != nullptr; }
     // RGBA8, rows bottom-up as stored; empty without a context.
     std::vector<uint8_t> readPixels() const;
 
@@ -56,6 +75,11 @@ private:
     static std::vector<uint8_t> flipRows(const uint8_t* rgba, int w, int h);
     void releaseGL();
     bool upload() const;
+    // Waits for the pool's pixels and uploads them; keeps a living picture on failure.
+    void finishDecode();
+    // Starts decoding the file again in the pool; false when its header cannot be read.
+    bool reloadInBackground();
+    void cancelDecode();
 
     Source source_ = Source::Blank;
     int width_ = 0;
@@ -66,6 +90,9 @@ private:
     mutable std::vector<uint8_t> pending_;  // bottom-up, waiting for a context
     mutable unsigned name_ = 0;
     mutable unsigned generation_ = 0;
+    std::shared_ptr<PictureDecode> decoding_;
+    bool trimmed_ = false;
+    Rect drawnPart_;
 };
 
 }  // namespace eng

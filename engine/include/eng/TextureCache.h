@@ -28,12 +28,19 @@ public:
     void removeTextureForKey(const std::string& key);
     void dumpCachedTextureInfo() const;
     void reloadAllTextures();
+    // The director calls these: a scene has replaced another, and later, once
+    // the old one is gone, every picture from a file that no live node holds
+    // is let go (it comes back from its file when asked for again).
+    void noteSceneChange() { sceneChanged_ = true; }
+    void evictAfterSceneChange();
     size_t count() const { return textures_.size(); }
 
 private:
     std::map<std::string, Ref<Texture>>::const_iterator find(const std::string& key) const;
+    void removeUnused(bool onlyFilePictures);
 
     std::map<std::string, Ref<Texture>> textures_;
+    bool sceneChanged_ = false;
 };
 
 }  // namespace eng

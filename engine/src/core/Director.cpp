@@ -4,6 +4,7 @@
 #include "eng/Log.h"
 #include "eng/Renderer.h"
 #include "eng/TransitionScene.h"
+#include "eng/TextureCache.h"
 
 namespace eng {
 
@@ -173,6 +174,7 @@ void Director::switchToNextScene() {
     nextIsPush_ = false;
     running_ = incoming;
     ++sceneSerial_;
+    if (old && !incoming->isTransition()) TextureCache::instance().noteSceneChange();
     if (!incoming->isRunning()) incoming->onEnter();
     incoming->onEnterTransitionDidFinish();
     nextDeltaZero_ = true;
@@ -200,6 +202,7 @@ void Director::mainLoop(float dt) {
     if (!ended_ && drawingEnabled_ && view_) drawScene();
     AutoreleasePool::instance().drain();
     actionManager_.beginFrame();
+    TextureCache::instance().evictAfterSceneChange();
     ++frames_;
     if (ended_) purgeScenes();
 }

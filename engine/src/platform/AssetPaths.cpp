@@ -42,7 +42,15 @@ std::string resolveAssetPath(const std::string& name) {
     return dir + "/" + name;
 }
 
+thread_local std::vector<std::pair<std::string, std::string>>* deferredNotes = nullptr;
+
+void deferMissingAssetNotes(std::vector<std::pair<std::string, std::string>>* into) { deferredNotes = into; }
+
 void noteMissingAsset(const std::string& name, const char* why) {
+    if (deferredNotes) {
+        deferredNotes->emplace_back(name, why ? why : "unknown error");
+        return;
+    }
     logWarning("Cannot load '%s': %s", name.c_str(), why ? why : "unknown error");
     missingList().push_back(name);
 }

@@ -82,6 +82,7 @@ void RenderTarget::begin() {
     Renderer::instance().pushTarget(framebuffer_, width_, height_,
                                     Mat4::ortho(0, float(width_), 0, float(height_), -1024, 1024));
     active_ = true;
+    blank_ = false;
 }
 
 void RenderTarget::end() {
@@ -102,6 +103,7 @@ void RenderTarget::clear(float r, float g, float b, float a) {
     if (!active_) return;
     Renderer::instance().clearTarget(r, g, b, a);
     end();
+    blank_ = r == 0 && g == 0 && b == 0 && a == 0;
 }
 
 Image* RenderTarget::newImage() const {

@@ -67,6 +67,8 @@ Image* RenderTexture::newImage() const { return target_->newImage(); }
 
 void RenderTexture::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     if (target_->beginActive()) return;
+    // A picture with nothing drawn in it would only cost fill.
+    if (target_->blank() && getChildren().size() == 1) return;
     Node::visit(renderer, parentToWorld);
 }
 

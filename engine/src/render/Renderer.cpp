@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "eng/GLView.h"
@@ -13,6 +15,8 @@ namespace eng {
 namespace {
 
 constexpr size_t kMaxBatchVertices = 65535;  // indices are 16-bit
+constexpr size_t kMaxBatchQuads = kMaxBatchVertices / 4;
+constexpr uint16_t kQuadCorners[6] = {0, 1, 2, 2, 1, 3};
 
 const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 a_position;
@@ -65,6 +69,32 @@ GLenum toGL(BlendFactor f) {
         case BlendFactor::OneMinusDstColor: return GL_ONE_MINUS_DST_COLOR;
     }
     return GL_ONE;
+}
+
+struct ScreenPoint {
+    float x, y;
+};
+
+// Where a vertex lands in the viewport, in pixels.
+ScreenPoint toViewport(const Mat4& m, const Vertex& v, const int viewport[4]) {
+    const float* e = m.m;
+    float x = e[0] * v.x + e[4] * v.y + e[8] * v.z + e[12];
+    float y = e[1] * v.x + e[5] * v.y + e[9] * v.z + e[13];
+    float w = e[3] * v.x + e[7] * v.y + e[11] * v.z + e[15];
+    if (w <= 1e-6f) w = 1e-6f;
+    return {(x / w + 1) * 0.5f * float(viewport[2]), (y / w + 1) * 0.5f * float(viewport[3])};
+}
+
+// A triangle's area in pixels, scaled by how much of its bounding box lies in the viewport.
+double clippedArea(ScreenPoint a, ScreenPoint b, ScreenPoint c, const int viewport[4]) {
+    double area = std::fabs(double(b.x - a.x) * (c.y - a.y) - double(c.x - a.x) * (b.y - a.y)) * 0.5;
+    if (area <= 0) return 0;
+    float x0 = std::min({a.x, b.x, c.x}), x1 = std::max({a.x, b.x, c.x});
+    float y0 = std::min({a.y, b.y, c.y}), y1 = std::max({a.y, b.y, c.y});
+    double box = double(x1 - x0) * double(y1 - y0);
+    double inside = double(std::max(0.0f, std::min(x1, float(viewport[2])) - std::max(x0, 0.0f))) *
+                    double(std::max(0.0f, std::min(y1, float(viewport[3])) - std::max(y0, 0.0f)));
+    return box > 0 ? area * inside / box : 0;
 }
 
 GLuint compileShader(GLenum kind, const char* source) {
@@ -124,7 +154,7 @@ bool Renderer::init() {
     ++generation_;
     sprite_ = Program();
     mesh_ = Program();
-    vao_ = vbo_ = ibo_ = white_ = 0;
+    vao_ = vbo_ = ibo_ = quadIbo_ = white_ = 0;
     vertices_.clear();
     indices_.clear();
     batchTexture_.reset();
@@ -137,6 +167,7 @@ bool Renderer::init() {
     invalidateStateCache();
     ready_ = sprite_.name != 0 && mesh_.name != 0 && vao_ != 0;
     if (!ready_) log("Renderer: cannot start drawing");
+    if (ready_) scheduleWarmUp();
     return ready_;
 }
 
@@ -163,8 +194,9 @@ void Renderer::deletePrimitives() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (vbo_) glDeleteBuffers(1, &vbo_);
     if (ibo_) glDeleteBuffers(1, &ibo_);
+    if (quadIbo_) glDeleteBuffers(1, &quadIbo_);
     if (white_) glDeleteTextures(1, &white_);
-    vao_ = vbo_ = ibo_ = white_ = 0;
+    vao_ = vbo_ = ibo_ = quadIbo_ = white_ = 0;
     boundTexture_ = 0;
 }
 
@@ -194,6 +226,17 @@ void Renderer::reinitPrimitives() {
     glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), (void*)offsetof(Vertex, r));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)offsetof(Vertex, u));
+
+    // Batches of quads only share one index buffer, made once.
+    std::vector<uint16_t> quadIndices;
+    quadIndices.reserve(kMaxBatchQuads * 6);
+    for (size_t q = 0; q < kMaxBatchQuads; ++q)
+        for (uint16_t c : kQuadCorners) quadIndices.push_back(uint16_t(q * 4 + c));
+    glGenBuffers(1, &quadIbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIbo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(quadIndices.size() * sizeof(uint16_t)), quadIndices.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
 
     const uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &white_);
@@ -243,9 +286,20 @@ void Renderer::setViewport(int x, int y, int w, int h) {
     glViewport(x, y, w, h);
 }
 
+void Renderer::countFill(const Mat4& mvp, const Vertex* v, const uint16_t* indices, size_t indexCount) {
+    for (size_t i = 0; i + 2 < indexCount; i += 3)
+        fillPixelsThisFrame_ += clippedArea(toViewport(mvp, v[indices[i]], viewport_),
+                                            toViewport(mvp, v[indices[i + 1]], viewport_),
+                                            toViewport(mvp, v[indices[i + 2]], viewport_), viewport_);
+}
+
 void Renderer::beginFrame() {
     if (!ready_) return;
     flush();
+    if (warmUpPending_ && framesSinceInit_ > 0) {
+        warmUpPending_ = false;
+        warmUpShaders();
+    }
     if (!targets_.empty()) {
         log("Renderer: %d render targets were left open; closing them", int(targets_.size()));
         targets_.clear();
@@ -265,11 +319,10 @@ void Renderer::clearTarget(float r, float g, float b, float a) {
     flush();
     if (!ready_) return;
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDepthMask(GL_TRUE);
     glClearColor(r, g, b, a);
-    glClearDepth(1);
-    glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    // Depth is cleared by the one draw that tests it; nothing uses the stencil.
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (countingFill_) fillPixelsThisFrame_ += double(viewport_[2]) * double(viewport_[3]);
     glColorMask(colorMask_[0], colorMask_[1], colorMask_[2], colorMask_[3]);
 }
 
@@ -277,6 +330,11 @@ void Renderer::endFrame() {
     flush();
     drawCallsLastFrame_ = drawCallsThisFrame_;
     drawCallsThisFrame_ = 0;
+    ++framesSinceInit_;
+    GLView* view = GLView::instance();
+    Size frame = view ? view->frameSize() : Size(1, 1);
+    fillScreensLastFrame_ = fillPixelsThisFrame_ / std::max(1.0, double(frame.width) * double(frame.height));
+    fillPixelsThisFrame_ = 0;
 }
 
 bool Renderer::prepareBatch(Texture* tex, BlendFunc blend, size_t vertexCount) {
@@ -294,16 +352,32 @@ bool Renderer::prepareBatch(Texture* tex, BlendFunc blend, size_t vertexCount) {
         batchTexture_ = tex;
         batchTextureName_ = name;
         batchBlend_ = blend;
+        batchOnlyQuads_ = true;
     }
     return true;
 }
 
+bool Renderer::outsideTarget(const Vertex v[4]) const {
+    const float* m = projection_.m;
+    int left = 0, right = 0, below = 0, above = 0;
+    for (int i = 0; i < 4; ++i) {
+        const float x = m[0] * v[i].x + m[4] * v[i].y + m[8] * v[i].z + m[12];
+        const float y = m[1] * v[i].x + m[5] * v[i].y + m[9] * v[i].z + m[13];
+        const float w = m[3] * v[i].x + m[7] * v[i].y + m[11] * v[i].z + m[15];
+        left += x < -w;
+        right += x > w;
+        below += y < -w;
+        above += y > w;
+    }
+    return left == 4 || right == 4 || below == 4 || above == 4;
+}
+
 void Renderer::drawQuad(Texture* tex, const Vertex v[4], BlendFunc blend) {
-    if (!v || !prepareBatch(tex, blend, 4)) return;
+    if (!v || outsideTarget(v) || !prepareBatch(tex, blend, 4)) return;
     auto base = uint16_t(vertices_.size());
     vertices_.insert(vertices_.end(), v, v + 4);
-    const uint16_t corners[6] = {0, 1, 2, 2, 1, 3};
-    for (uint16_t c : corners) indices_.push_back(uint16_t(base + c));
+    for (uint16_t c : kQuadCorners) indices_.push_back(uint16_t(base + c));
+    if (countingFill_) countFill(projection_, v, kQuadCorners, 6);
 }
 
 void Renderer::drawTriangles(Texture* tex, const Vertex* v, size_t count, const uint16_t* indices,
@@ -316,9 +390,11 @@ void Renderer::drawTriangles(Texture* tex, const Vertex* v, size_t count, const 
         }
     }
     if (!prepareBatch(tex, blend, count)) return;
+    batchOnlyQuads_ = false;
     auto base = uint16_t(vertices_.size());
     vertices_.insert(vertices_.end(), v, v + count);
     for (size_t i = 0; i < indexCount; ++i) indices_.push_back(uint16_t(base + indices[i]));
+    if (countingFill_) countFill(projection_, v, indices, indexCount);
 }
 
 void Renderer::drawMesh3D(Texture* tex, const Vertex* v, size_t count, const uint16_t* indices,
@@ -346,6 +422,7 @@ void Renderer::drawMesh3D(Texture* tex, const Vertex* v, size_t count, const uin
     upload(v, count, indices, indexCount);
     glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_SHORT, nullptr);
     ++drawCallsThisFrame_;
+    if (countingFill_) countFill(mvp, v, indices, indexCount);
     glDisable(GL_DEPTH_TEST);
 }
 
@@ -386,7 +463,15 @@ void Renderer::flush() {
         bindProgram(sprite_, projection_);
         bindTexture(batchTextureName_);
         applyBlend(batchBlend_);
-        upload(vertices_.data(), vertices_.size(), indices_.data(), indices_.size());
+        if (batchOnlyQuads_) {
+            glBindVertexArray(vao_);
+            glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                         GL_STREAM_DRAW);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIbo_);
+        } else {
+            upload(vertices_.data(), vertices_.size(), indices_.data(), indices_.size());
+        }
         glDrawElements(GL_TRIANGLES, GLsizei(indices_.size()), GL_UNSIGNED_SHORT, nullptr);
         ++drawCallsThisFrame_;
     }

@@ -1,5 +1,7 @@
 #include "eng/Sprite.h"
 
+#include <algorithm>
+
 #include "eng/Log.h"
 #include "eng/Renderer.h"
 #include "eng/TextureCache.h"
@@ -76,20 +78,41 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& t) {
     const Texture* tex = texture_.get();
     if (!tex || tex->width() == 0 || tex->height() == 0 || opacity_ == 0) return;
     const float w = contentSize_.width, h = contentSize_.height;
-    if (w == 0 || h == 0) return;
-    // Texture rows are stored bottom-up; the rect is measured from the top-left.
+    if (w == 0 || h == 0 || rect_.size.width == 0 || rect_.size.height == 0) return;
+    // The rect is measured from the top-left; a trimmed picture draws only its drawn part of it.
+    float left = rect_.minX(), right = rect_.maxX(), top = rect_.minY(), bottom = rect_.maxY();
+    Rect drawn;
+    if (tex->trimmed(drawn)) {
+        left = std::max(left, drawn.minX());
+        right = std::min(right, drawn.maxX());
+        top = std::max(top, drawn.minY());
+        bottom = std::min(bottom, drawn.maxY());
+        if (left >= right || top >= bottom) return;
+    }
+    const float sx = w / rect_.size.width, sy = h / rect_.size.height;
+    // Node-space corners of that part, and where they sample (rows are stored bottom-up).
+    float x0 = (left - rect_.minX()) * sx, x1 = (right - rect_.minX()) * sx;
+    float y0 = (rect_.maxY() - bottom) * sy, y1 = (rect_.maxY() - top) * sy;
     const float tw = float(tex->width()), th = float(tex->height());
-    float u0 = rect_.minX() / tw, u1 = rect_.maxX() / tw;
-    float vTop = 1.0f - rect_.minY() / th, vBottom = 1.0f - rect_.maxY() / th;
-    if (flipX_) std::swap(u0, u1);
-    if (flipY_) std::swap(vTop, vBottom);
+    float u0 = left / tw, u1 = right / tw;
+    float vBottom = 1.0f - bottom / th, vTop = 1.0f - top / th;
+    if (flipX_) {
+        x0 = (rect_.maxX() - right) * sx;
+        x1 = (rect_.maxX() - left) * sx;
+        std::swap(u0, u1);
+    }
+    if (flipY_) {
+        y0 = (top - rect_.minY()) * sy;
+        y1 = (bottom - rect_.minY()) * sy;
+        std::swap(vTop, vBottom);
+    }
     uint8_t r = color_.r, g = color_.g, b = color_.b, a = opacity_;
     if (tex->premultipliedAlpha()) {
         r = uint8_t(r * a / 255);
         g = uint8_t(g * a / 255);
         b = uint8_t(b * a / 255);
     }
-    const Vec2 bl = t.apply({0, 0}), br = t.apply({w, 0}), tl = t.apply({0, h}), tr = t.apply({w, h});
+    const Vec2 bl = t.apply({x0, y0}), br = t.apply({x1, y0}), tl = t.apply({x0, y1}), tr = t.apply({x1, y1});
     Vertex v[4] = {
         {bl.x, bl.y, 0, r, g, b, a, u0, vBottom},
         {br.x, br.y, 0, r, g, b, a, u1, vBottom},

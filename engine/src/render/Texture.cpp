@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "eng/AssetPaths.h"
@@ -24,7 +25,16 @@ void premultiply(std::vector<uint8_t>& rgba) {
     }
 }
 
-bool sizeIsSane(int w, int h) { return w > 0 && h > 0 && w <= kMaxTextureSide && h <= kMaxTextureSide; }
+// Bytes uploaded in the current context; a new context starts from nothing.
+size_t& uploadedTotal() {
+    static size_t bytes = 0;
+    static unsigned generation = 0;
+    if (generation != Renderer::instance().contextGeneration()) {
+        generation = Renderer::instance().contextGeneration();
+        bytes = 0;
+    }
+    return bytes;
+}
 
 // Decodes a picture file to top-down RGBA8; logs through noteMissingAsset on failure.
 bool decodeFile(const std::string& path, std::vector<uint8_t>& rgba, int& w, int& h) {
@@ -48,7 +58,7 @@ bool decodeFile(const std::string& path, std::vector<uint8_t>& rgba, int& w, int
     }
     w = converted->w;
     h = converted->h;
-    if (!sizeIsSane(w, h)) {
+    if (!Texture::sizeIsSane(w, h)) {
         SDL_FreeSurface(converted);
         noteMissingAsset(path, "picture size is out of range");
         return false;
@@ -66,6 +76,8 @@ bool decodeFile(const std::string& path, std::vector<uint8_t>& rgba, int& w, int
 
 }  // namespace
 
+bool Texture::sizeIsSane(int w, int h) { return w > 0 && h > 0 && w <= kMaxTextureSide && h <= kMaxTextureSide; }
+
 std::vector<uint8_t> Texture::flipRows(const uint8_t* rgba, int w, int h) {
     std::vector<uint8_t> out(size_t(w) * size_t(h) * 4);
     size_t rowBytes = size_t(w) * 4;
@@ -73,17 +85,24 @@ std::vector<uint8_t> Texture::flipRows(const uint8_t* rgba, int w, int h) {
     return out;
 }
 
-Texture* Texture::createFromFile(const std::string& resolvedPath) {
+bool Texture::decodeForUpload(const std::string& resolvedPath, std::vector<uint8_t>& pixels, int& w, int& h) {
     std::vector<uint8_t> rgba;
-    int w = 0, h = 0;
-    if (!decodeFile(resolvedPath, rgba, w, h)) return nullptr;
+    if (!decodeFile(resolvedPath, rgba, w, h)) return false;
     premultiply(rgba);
+    pixels = flipRows(rgba.data(), w, h);
+    return true;
+}
+
+Texture* Texture::createFromFile(const std::string& resolvedPath) {
+    std::vector<uint8_t> pixels;
+    int w = 0, h = 0;
+    if (!decodeForUpload(resolvedPath, pixels, w, h)) return nullptr;
     auto* tex = new Texture();
     tex->source_ = Source::File;
     tex->path_ = resolvedPath;
     tex->width_ = w;
     tex->height_ = h;
-    tex->pending_ = flipRows(rgba.data(), w, h);
+    tex->pending_ = std::move(pixels);
     tex->upload();
     tex->autorelease();
     return tex;
@@ -115,7 +134,7 @@ Texture* Texture::createFromImage(const Image* image) {
 }
 
 Texture* Texture::createEmpty(int w, int h) {
-    if (!sizeIsSane(w, h)) {
+    if (!Texture::sizeIsSane(w, h)) {
         log("Texture: cannot make an empty %dx%d texture", w, h);
         return nullptr;
     }
@@ -134,20 +153,29 @@ Texture* Texture::emptyTexture() {
     return empty;
 }
 
-Texture::~Texture() { releaseGL(); }
+Texture::~Texture() {
+    cancelDecode();
+    releaseGL();
+}
 
 bool Texture::isCurrent() const {
     return name_ != 0 && generation_ == Renderer::instance().contextGeneration() && Renderer::instance().ready();
 }
 
+size_t Texture::uploadedBytes() { return uploadedTotal(); }
+
 void Texture::releaseGL() {
-    if (isCurrent()) glDeleteTextures(1, &name_);
+    if (isCurrent()) {
+        glDeleteTextures(1, &name_);
+        uploadedTotal() -= std::min(uploadedTotal(), bytes());
+    }
     name_ = 0;
 }
 
 unsigned Texture::glName() const {
     // A name from an earlier context is rebuilt from the file or kept pixels.
-    if (name_ != 0 && !isCurrent() && Renderer::instance().ready()) const_cast<Texture*>(this)->reload();
+    if (name_ != 0 && !decoding_ && !isCurrent() && Renderer::instance().ready()) const_cast<Texture*>(this)->reload();
+    if (decoding_) const_cast<Texture*>(this)->finishDecode();
     if (!pending_.empty()) upload();
     return name_;
 }
@@ -167,6 +195,7 @@ bool Texture::upload() const {
     Renderer::instance().invalidateStateCache();
     name_ = name;
     generation_ = Renderer::instance().contextGeneration();
+    uploadedTotal() += bytes();
     pending_.clear();
     pending_.shrink_to_fit();
     return true;
@@ -178,13 +207,13 @@ bool Texture::reload() {
     bool ok = true;
     switch (source_) {
         case Source::File: {
+            // A picture of a lost context comes back from the pool when it is next drawn.
+            if (!isCurrent() && reloadInBackground()) return true;
+            decoding_.reset();
             int w = 0, h = 0;
-            std::vector<uint8_t> rgba;
-            if (decodeFile(path_, rgba, w, h)) {
-                premultiply(rgba);
+            if (decodeForUpload(path_, pixels, w, h)) {
                 width_ = w;
                 height_ = h;
-                pixels = flipRows(rgba.data(), w, h);
             } else {
                 ok = false;  // keep the old picture if it still lives
                 if (isCurrent()) return false;

@@ -42,7 +42,9 @@ Texture* TextureCache::addImage(const std::string& name) {
     auto it = find(name);
     if (it != textures_.end()) return it->second.get();
     std::string path = resolveAssetPath(name);
-    Texture* tex = Texture::createFromFile(path);
+    // Decoded by the pool while the scene builds; the first draw waits for it.
+    Texture* tex = Texture::createFromFileAsync(path);
+    if (!tex) tex = Texture::createFromFile(path);
     if (!tex) return nullptr;
     textures_[path] = tex;
     return tex;
@@ -64,16 +66,27 @@ Texture* TextureCache::textureForKey(const std::string& key) const {
 
 void TextureCache::removeAllTextures() { textures_.clear(); }
 
-void TextureCache::removeUnusedTextures() {
+void TextureCache::removeUnusedTextures() { removeUnused(false); }
+
+void TextureCache::removeUnused(bool onlyFilePictures) {
     // A texture cached under two keys holds two references of the cache's own.
     std::map<const Texture*, unsigned> cacheRefs;
     for (const auto& entry : textures_) ++cacheRefs[entry.second.get()];
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second->referenceCount() <= cacheRefs[it->second.get()])
+        const Texture* tex = it->second.get();
+        const bool removable = !onlyFilePictures || !tex->path().empty();
+        if (removable && tex->referenceCount() <= cacheRefs[tex])
             it = textures_.erase(it);
         else
             ++it;
     }
+}
+
+void TextureCache::evictAfterSceneChange() {
+    if (!sceneChanged_) return;
+    sceneChanged_ = false;
+    // Only pictures that can come back from their file; those added under a key stay.
+    removeUnused(true);
 }
 
 void TextureCache::removeTextureForKey(const std::string& key) {

@@ -1,0 +1,250 @@
+// What a frame leaves out: quads wholly outside the target, render textures
+// with nothing in them, and cached pictures no live node uses after a scene change.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
+#include "eng/AssetPaths.h"
+#include "eng/RenderTarget.h"
+#include "eng/RenderTexture.h"
+#include "eng/Sprite.h"
+#include "eng/TextureCache.h"
+#include "eng/TransitionsFade.h"
+#include "render_fixture.h"
+
+using namespace eng;
+using namespace rendertest;
+
+namespace {
+
+class FrameCostTest : public RenderFixture {};
+
+bool within1(Color4B a, Color4B b) {
+    auto close = [](uint8_t x, uint8_t y) { return std::abs(int(x) - int(y)) <= 1; };
+    return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b) && close(a.a, b.a);
+}
+
+Texture* whitePixel() {
+    std::vector<uint8_t> white = solid(1, 1, 255, 255, 255, 255);
+    return Texture::createFromPixels(white.data(), 1, 1, true);
+}
+
+}  // namespace
+
+TEST_F(FrameCostTest, QuadsWhollyOutsideTheTargetAreLeftOutAndSplitNoBatch) {
+    Renderer& r = Renderer::instance();
+    Texture* a = whitePixel();
+    Texture* b = whitePixel();
+    struct Case {
+        const char* name;
+        float x0, y0, x1, y1;
+        int draws;  // a, the case in b, a again
+    } cases[] = {
+        {"left of the screen", -300, 100, -10, 200, 1},
+        {"right of it", 800, 100, 900, 200, 1},
+        {"below it", 100, -500, 200, -1, 1},
+        {"above it", 100, 1030, 200, 1100, 1},
+        {"across the left edge", -50, 100, 50, 200, 3},
+        {"across a corner", 700, 1000, 900, 1200, 3},
+        {"inside", 300, 300, 400, 400, 3},
+    };
+    for (const Case& c : cases) {
+        r.beginFrame();
+        const int before = r.drawCallsThisFrame();
+        r.drawQuad(a, makeQuad(0, 0, 10, 10).v, BlendFunc::premultiplied());
+        r.drawQuad(b, makeQuad(c.x0, c.y0, c.x1, c.y1).v, BlendFunc::premultiplied());
+        r.drawQuad(a, makeQuad(20, 0, 30, 10).v, BlendFunc::premultiplied());
+        r.endFrame();
+        EXPECT_EQ(r.drawCallsLastFrame() - before, c.draws) << c.name;
+    }
+
+    // Inside a render target its own size counts, not the window's.
+    RenderTarget* rt = RenderTarget::create(8, 8);
+    r.beginFrame();
+    rt->begin();
+    const int before = r.drawCallsThisFrame();
+    r.drawQuad(a, makeQuad(0, 0, 4, 4).v, BlendFunc::premultiplied());
+    r.drawQuad(b, makeQuad(100, 100, 200, 200).v, BlendFunc::premultiplied());  // on the window, off the target
+    r.drawQuad(a, makeQuad(4, 4, 8, 8).v, BlendFunc::premultiplied());
+    rt->end();
+    EXPECT_EQ(r.drawCallsThisFrame() - before, 1);
+    r.endFrame();
+    std::vector<uint8_t> px = rt->texture()->readPixels();
+    EXPECT_EQ(str(pixelAt(px, 8, 1, 1)), str({255, 255, 255, 255}));
+    EXPECT_EQ(str(pixelAt(px, 8, 6, 6)), str({255, 255, 255, 255}));
+    EXPECT_EQ(str(pixelAt(px, 8, 6, 1)), str({0, 0, 0, 0}));
+}
+
+TEST_F(FrameCostTest, QuadsAndTrianglesMixInOneBatchAndDrawWhereTheyAre) {
+    Renderer& r = Renderer::instance();
+    RenderTarget* rt = RenderTarget::create(8, 8);
+    rt->begin();
+    const int before = r.drawCallsThisFrame();
+    r.drawQuad(nullptr, makeQuad(0, 0, 2, 8, {255, 0, 0, 255}).v, BlendFunc::premultiplied());
+    Quad middle = makeQuad(3, 0, 5, 8, {0, 255, 0, 255});
+    const uint16_t twoTriangles[6] = {0, 1, 2, 2, 1, 3};
+    r.drawTriangles(nullptr, middle.v, 4, twoTriangles, 6, BlendFunc::premultiplied());
+    r.drawQuad(nullptr, makeQuad(6, 0, 8, 8, {0, 0, 255, 255}).v, BlendFunc::premultiplied());
+    rt->end();
+    EXPECT_EQ(r.drawCallsThisFrame() - before, 1);
+    // Then a batch of quads alone, drawn with the shared index buffer.
+    RenderTarget* second = RenderTarget::create(8, 8);
+    second->begin();
+    for (int i = 0; i < 4; ++i)
+        r.drawQuad(nullptr, makeQuad(float(i * 2), 0, float(i * 2 + 1), 8, {255, 255, 0, 255}).v,
+                   BlendFunc::premultiplied());
+    second->end();
+
+    std::vector<uint8_t> px = rt->texture()->readPixels();
+    EXPECT_EQ(str(pixelAt(px, 8, 1, 4)), str({255, 0, 0, 255}));
+    EXPECT_EQ(str(pixelAt(px, 8, 4, 4)), str({0, 255, 0, 255}));
+    EXPECT_EQ(str(pixelAt(px, 8, 7, 4)), str({0, 0, 255, 255}));
+    EXPECT_EQ(str(pixelAt(px, 8, 2, 4)), str({0, 0, 0, 0}));
+    std::vector<uint8_t> stripes = second->texture()->readPixels();
+    for (int x = 0; x < 8; ++x)
+        EXPECT_EQ(pixelAt(stripes, 8, x, 3).a, x % 2 ? 0 : 255) << "column " << x;
+}
+
+TEST_F(FrameCostTest, ARenderTextureIsDrawnOnlyOnceSomethingIsInIt) {
+    Renderer& r = Renderer::instance();
+    RenderTexture* rt = RenderTexture::create(16, 16);
+    rt->setPosition(100, 100);
+    auto drawsOfAFrame = [&] {
+        r.beginFrame();
+        const int before = r.drawCallsThisFrame();
+        rt->visit(r, AffineTransform::identity());
+        r.endFrame();
+        return r.drawCallsLastFrame() - before;
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        int draws;
+    } steps[] = {
+        {"new", [] {}, 0},
+        {"drawn into", [&] {
+             rt->begin();
+             r.drawQuad(nullptr, makeQuad(0, 0, 4, 4).v, BlendFunc::premultiplied());
+             rt->end();
+         }, 1},
+        {"cleared to transparent", [&] { rt->clear(0, 0, 0, 0); }, 0},
+        {"cleared to a colour", [&] { rt->clear(0, 0, 0, 1); }, 1},
+    };
+    for (const Step& s : steps) {
+        s.act();
+        EXPECT_EQ(drawsOfAFrame(), s.draws) << s.name;
+    }
+}
+
+TEST_F(FrameCostTest, ASceneChangeLetsGoOfThePicturesNoLiveNodeUses) {
+    const std::string oldRoot = assetRoot();
+    setAssetRoot(dir_.string());
+    TextureCache::purge();
+    for (const char* name : {"a.png", "b.png", "c.png", "shared.png", "kept.png"})
+        ASSERT_TRUE(writeRgbaPng(file(name), 2, 2, solid(2, 2, 10, 20, 30, 255)));
+    Director* director = Director::getInstance();
+    director->setOpenGLView(GLView::instance());
+    auto sceneWith = [](std::initializer_list<const char*> files) {
+        Scene* scene = Scene::create();
+        for (const char* f : files) scene->addChild(Sprite::create(f));
+        return scene;
+    };
+    auto cached = [](const char* name) { return TextureCache::instance().textureForKey(name) != nullptr; };
+
+    director->runWithScene(sceneWith({"a.png", "shared.png"}));
+    Ref<Texture> kept = TextureCache::instance().addImage("kept.png");  // held by the game, on no node
+    director->mainLoop(1 / 60.f);
+    director->replaceScene(sceneWith({"b.png", "shared.png"}));
+    director->mainLoop(1 / 60.f);
+    director->mainLoop(1 / 60.f);
+    EXPECT_FALSE(cached("a.png"));
+    EXPECT_TRUE(cached("b.png"));
+    EXPECT_TRUE(cached("shared.png"));
+    EXPECT_TRUE(cached("kept.png"));
+
+    // Through a transition both scenes stay until it ends.
+    director->replaceScene(TransitionCrossFade::create(0.1f, sceneWith({"c.png"})));
+    director->mainLoop(1 / 60.f);
+    EXPECT_TRUE(cached("b.png"));
+    EXPECT_TRUE(cached("c.png"));
+    for (int i = 0; i < 12; ++i) director->mainLoop(1 / 60.f);
+    EXPECT_FALSE(cached("b.png"));
+    EXPECT_FALSE(cached("shared.png"));
+    EXPECT_TRUE(cached("c.png"));
+    EXPECT_EQ(TextureCache::instance().addImage("kept.png"), kept.get());
+
+    Director::destroyInstance();
+    TextureCache::purge();
+    setAssetRoot(oldRoot);
+}
+
+TEST_F(FrameCostTest, AMostlyTransparentPictureDrawsOnlyItsDrawnPartAndLooksTheSame) {
+    const std::string oldRoot = assetRoot();
+    setAssetRoot(dir_.string());
+    TextureCache::purge();
+    // 8x8, transparent but for a 2x3 block of colours at x 5..6, y 1..3 from the top.
+    std::vector<uint8_t> px(8 * 8 * 4, 0);
+    for (int y = 1; y <= 3; ++y)
+        for (int x = 5; x <= 6; ++x) {
+            uint8_t* p = &px[size_t(y * 8 + x) * 4];
+            p[0] = uint8_t(40 * x), p[1] = uint8_t(60 * y), p[2] = 200, p[3] = 255;
+        }
+    ASSERT_TRUE(writeRgbaPng(file("corner.png"), 8, 8, px));
+    Texture* fromFile = TextureCache::instance().addImage("corner.png");
+    ASSERT_NE(fromFile, nullptr);
+    Rect drawn;
+    ASSERT_TRUE(fromFile->trimmed(drawn));
+    EXPECT_EQ(drawn.origin, Vec2(4, 0));  // with the pixel round it
+    EXPECT_EQ(drawn.size, Size(4, 5));
+    Texture* whole = Texture::createFromPixels(px.data(), 8, 8, false);
+    Rect none;
+    EXPECT_FALSE(whole->trimmed(none));
+
+    Renderer& r = Renderer::instance();
+    struct Case {
+        const char* name;
+        bool flipX, flipY;
+        Rect rect;
+    } cases[] = {
+        {"whole", false, false, Rect(0, 0, 8, 8)},
+        {"flipped across", true, false, Rect(0, 0, 8, 8)},
+        {"flipped upside down", false, true, Rect(0, 0, 8, 8)},
+        {"both flips", true, true, Rect(0, 0, 8, 8)},
+        {"a part through the block", false, false, Rect(4, 2, 4, 4)},
+        {"a part beside it", false, false, Rect(0, 4, 4, 4)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> shots[2];
+        double fill[2] = {0, 0};
+        Texture* textures[2] = {fromFile, whole};
+        for (int i = 0; i < 2; ++i) {
+            Sprite* sprite = Sprite::createWithTexture(textures[i], c.rect);
+            sprite->setFlipX(c.flipX);
+            sprite->setFlipY(c.flipY);
+            sprite->setBlendFunc(BlendFunc::premultiplied());
+            sprite->setScale(2);
+            sprite->setPosition(8, 8);
+            RenderTarget* rt = RenderTarget::create(16, 16);
+            r.setCountingFill(true);
+            r.beginFrame();
+            rt->begin();
+            rt->clear(0, 0, 0, 0);
+            sprite->visit(r, AffineTransform::identity());
+            rt->end();
+            r.endFrame();
+            r.setCountingFill(false);
+            fill[i] = r.fillScreensLastFrame();
+            shots[i] = rt->texture()->readPixels();
+        }
+        ASSERT_EQ(shots[0].size(), shots[1].size());
+        for (size_t p = 0; p < shots[0].size(); p += 4)
+            ASSERT_TRUE(within1(pixelAt(shots[0], 16, int(p / 4 % 16), int(p / 64)),
+                             pixelAt(shots[1], 16, int(p / 4 % 16), int(p / 64))))
+                << "pixel " << p / 4 % 16 << "," << p / 64;
+        EXPECT_LT(fill[0], fill[1]);
+    }
+    TextureCache::purge();
+    setAssetRoot(oldRoot);
+}
