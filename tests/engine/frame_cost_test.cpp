@@ -130,6 +130,9 @@ TEST_F(FrameCostTest, ARenderTextureIsDrawnOnlyOnceSomethingIsInIt) {
          }, 1},
         {"cleared to transparent", [&] { rt->clear(0, 0, 0, 0); }, 0},
         {"cleared to a colour", [&] { rt->clear(0, 0, 0, 1); }, 1},
+        {"cleared to transparent again", [&] { rt->clear(0, 0, 0, 0); }, 0},
+        // A blank picture drawn as a mask still clears what lies under it.
+        {"blank, drawn as a mask", [&] { rt->getSprite()->setBlendFunc({BlendFactor::Zero, BlendFactor::SrcAlpha}); }, 1},
     };
     for (const Step& s : steps) {
         s.act();
@@ -206,6 +209,7 @@ TEST_F(FrameCostTest, AMostlyTransparentPictureDrawsOnlyItsDrawnPartAndLooksTheS
         const char* name;
         bool flipX, flipY;
         Rect rect;
+        BlendFunc blend = BlendFunc::premultiplied();
     } cases[] = {
         {"whole", false, false, Rect(0, 0, 8, 8)},
         {"flipped across", true, false, Rect(0, 0, 8, 8)},
@@ -213,6 +217,8 @@ TEST_F(FrameCostTest, AMostlyTransparentPictureDrawsOnlyItsDrawnPartAndLooksTheS
         {"both flips", true, true, Rect(0, 0, 8, 8)},
         {"a part through the block", false, false, Rect(4, 2, 4, 4)},
         {"a part beside it", false, false, Rect(0, 4, 4, 4)},
+        // A mask clears the target where the picture is clear: nothing may be left out.
+        {"a mask", false, false, Rect(0, 0, 8, 8), {BlendFactor::Zero, BlendFactor::SrcAlpha}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -223,14 +229,17 @@ TEST_F(FrameCostTest, AMostlyTransparentPictureDrawsOnlyItsDrawnPartAndLooksTheS
             Sprite* sprite = Sprite::createWithTexture(textures[i], c.rect);
             sprite->setFlipX(c.flipX);
             sprite->setFlipY(c.flipY);
-            sprite->setBlendFunc(BlendFunc::premultiplied());
+            sprite->setBlendFunc(c.blend);
             sprite->setScale(2);
             sprite->setPosition(8, 8);
             RenderTarget* rt = RenderTarget::create(16, 16);
             r.setCountingFill(true);
             r.beginFrame();
             rt->begin();
-            rt->clear(0, 0, 0, 0);
+            if (c.blend.clearPixelLeavesTarget())
+                rt->clear(0, 0, 0, 0);
+            else
+                rt->clear(1, 1, 1, 1);
             sprite->visit(r, AffineTransform::identity());
             rt->end();
             r.endFrame();
@@ -243,7 +252,10 @@ TEST_F(FrameCostTest, AMostlyTransparentPictureDrawsOnlyItsDrawnPartAndLooksTheS
             ASSERT_TRUE(within1(pixelAt(shots[0], 16, int(p / 4 % 16), int(p / 64)),
                              pixelAt(shots[1], 16, int(p / 4 % 16), int(p / 64))))
                 << "pixel " << p / 4 % 16 << "," << p / 64;
-        EXPECT_LT(fill[0], fill[1]);
+        if (c.blend.clearPixelLeavesTarget())
+            EXPECT_LT(fill[0], fill[1]);
+        else
+            EXPECT_EQ(fill[0], fill[1]);
     }
     TextureCache::purge();
     setAssetRoot(oldRoot);

@@ -92,6 +92,11 @@ struct BlendFunc {
     static BlendFunc premultiplied() { return {BlendFactor::One, BlendFactor::OneMinusSrcAlpha}; }
     // Straight alpha (colour layers).
     static BlendFunc straight() { return {BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcAlpha}; }
+    // True when a fully transparent pixel leaves the target as it was, so it
+    // need not be drawn at all (false for masks such as (ZERO, SRC_ALPHA)).
+    bool clearPixelLeavesTarget() const {
+        return dst == BlendFactor::One || dst == BlendFactor::OneMinusSrcAlpha || dst == BlendFactor::OneMinusSrcColor;
+    }
 };
 
 // x' = a*x + c*y + tx ; y' = b*x + d*y + ty

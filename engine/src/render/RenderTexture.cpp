@@ -68,7 +68,7 @@ Image* RenderTexture::newImage() const { return target_->newImage(); }
 void RenderTexture::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     if (target_->beginActive()) return;
     // A picture with nothing drawn in it would only cost fill.
-    if (target_->blank() && getChildren().size() == 1) return;
+    if (target_->blank() && getChildren().size() == 1 && sprite_->getBlendFunc().clearPixelLeavesTarget()) return;
     Node::visit(renderer, parentToWorld);
 }
 

@@ -79,10 +79,11 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& t) {
     if (!tex || tex->width() == 0 || tex->height() == 0 || opacity_ == 0) return;
     const float w = contentSize_.width, h = contentSize_.height;
     if (w == 0 || h == 0 || rect_.size.width == 0 || rect_.size.height == 0) return;
-    // The rect is measured from the top-left; a trimmed picture draws only its drawn part of it.
+    // The rect is measured from the top-left; a trimmed picture draws only its drawn
+    // part of it, unless its blend changes the target where the picture is clear.
     float left = rect_.minX(), right = rect_.maxX(), top = rect_.minY(), bottom = rect_.maxY();
     Rect drawn;
-    if (tex->trimmed(drawn)) {
+    if (blend_.clearPixelLeavesTarget() && tex->trimmed(drawn)) {
         left = std::max(left, drawn.minX());
         right = std::min(right, drawn.maxX());
         top = std::max(top, drawn.minY());
