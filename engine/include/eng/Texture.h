@@ -20,9 +20,12 @@ class Image;
 
 class Texture : public Object {
 public:
-    // Any PNG (8/16 bit, grey, palette, RGB, RGBA, interlaced), premultiplied
-    // on load. Autoreleased; null after noteMissingAsset() when unreadable.
+    // Any PNG (8/16 bit, grey, palette, RGB, RGBA, interlaced) within the
+    // limits of PictureFile.h, premultiplied on load; only regular files.
+    // Autoreleased; null after noteMissingAsset() when unreadable.
     static Texture* createFromFile(const std::string& resolvedPath);
+    // The same without the log line: null and why when unreadable.
+    static Texture* tryCreateFromFile(const std::string& resolvedPath, std::string& why);
     // Autoreleased; pixels are used as given (premultiplied tells which they
     // are) and a copy is kept for reload().
     static Texture* createFromPixels(const uint8_t* rgbaTopDown, int w, int h, bool premultiplied);
