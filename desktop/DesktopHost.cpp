@@ -69,10 +69,11 @@ bool DesktopHost::parseArguments(int argc, char** argv) {
 }
 
 bool DesktopHost::start() {
+    // Art laid over the generated pack: a picture it lacks or cannot decode comes from the pack.
     if (!options_.assetDir.empty())
-        eng::setAssetRoot(options_.assetDir);
+        eng::setAssetRoots({options_.assetDir, eng::packAssetRoot()});
     else if (const char* env = std::getenv("HANDCLINIC_ASSETS"); env && *env)
-        eng::setAssetRoot(env);
+        eng::setAssetRoots({env, eng::packAssetRoot()});
 
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         eng::log("Cannot start SDL: %s", SDL_GetError());

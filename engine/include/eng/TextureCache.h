@@ -16,8 +16,9 @@ public:
     static TextureCache& instance();
     static void purge();  // removes all; the next instance() starts afresh
 
-    // Resolves with resolveAssetPath and loads on first use. Null when the
-    // file cannot be loaded (noteMissingAsset is called once per attempt).
+    // Resolves with resolveAssetPath and loads on first use; a file that cannot
+    // be decoded falls back to the same name in a lower asset folder (one log
+    // line). Null when no folder has it (noteMissingAsset once per attempt).
     Texture* addImage(const std::string& name);
     Texture* addImageWithKey(const std::string& key, Texture* texture);
     // Null on a miss; key is a name given to addImageWithKey, a file name or a resolved path.
@@ -32,6 +33,7 @@ public:
 
 private:
     std::map<std::string, Ref<Texture>>::const_iterator find(const std::string& key) const;
+    Texture* loadFromLayers(const std::string& name);
 
     std::map<std::string, Ref<Texture>> textures_;
 };

@@ -41,11 +41,28 @@ Texture* TextureCache::addImage(const std::string& name) {
     }
     auto it = find(name);
     if (it != textures_.end()) return it->second.get();
-    std::string path = resolveAssetPath(name);
-    Texture* tex = Texture::createFromFile(path);
+    Texture* tex = loadFromLayers(name);
     if (!tex) return nullptr;
-    textures_[path] = tex;
+    textures_[resolveAssetPath(name)] = tex;
     return tex;
+}
+
+Texture* TextureCache::loadFromLayers(const std::string& name) {
+    // A broken file in an upper folder falls back to the one beneath it.
+    std::string firstPath, firstWhy;
+    for (const std::string& path : assetCandidates(name)) {
+        std::string why;
+        Texture* tex = Texture::tryCreateFromFile(path, why);
+        if (tex && !firstPath.empty())
+            log("Cannot load '%s': %s; using '%s' instead", firstPath.c_str(), firstWhy.c_str(), path.c_str());
+        if (tex) return tex;
+        if (firstPath.empty()) {
+            firstPath = path;
+            firstWhy = why;
+        }
+    }
+    noteMissingAsset(firstPath, firstWhy.c_str());
+    return nullptr;
 }
 
 Texture* TextureCache::addImageWithKey(const std::string& key, Texture* texture) {
