@@ -81,7 +81,7 @@ private:
     int date_ = 0;
     size_t soundsRead_ = 0;
     eng::Vec2 finger_;
-    // Each step waits for the GL work of the frame two back, so a long run stays in flat memory.
+    // Every second step waits for the GL work queued, so a long run stays in flat memory.
     eng::FrameFence fence_{2};
 };
 

@@ -1,34 +1,23 @@
-// Keeps the GL queue short in a loop that is not held to the display: after
-// each frame a fence goes in, and the fence of the frame `depth` frames back
-// is waited for. Without it a software rasteriser queues every frame's work
-// and memory grows without bound.
+// Keeps the GL queue short in a loop that is not held to the display: every
+// `interval` frames it waits until the GL has done all the work queued so far.
+// Without it a software rasteriser queues every frame's work and memory grows
+// without bound.
 #pragma once
-
-#include <deque>
 
 namespace eng {
 
 class FrameFence {
 public:
-    explicit FrameFence(int depth = 2) : depth_(depth < 0 ? 0 : depth) {}
-    ~FrameFence();
-    FrameFence(const FrameFence&) = delete;
-    FrameFence& operator=(const FrameFence&) = delete;
+    explicit FrameFence(int interval = 2) : interval_(interval < 1 ? 1 : interval) {}
 
-    // Call after a frame is drawn; blocks until at most `depth` frames are queued.
+    // Call after a frame is drawn.
     void frameDone();
-    // Waits for everything queued and forgets the fences.
+    // Waits for everything queued.
     void drain();
 
 private:
-    struct Pending {
-        void* sync;
-        unsigned generation;
-    };
-    void waitFor(const Pending& pending);
-
-    int depth_;
-    std::deque<Pending> pending_;
+    int interval_;
+    int framesSinceWait_ = 0;
 };
 
 }  // namespace eng
