@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Base64.h"
 #include "eng/AssetPaths.h"
 #include "eng/Director.h"
 #include "eng/Log.h"
@@ -60,20 +61,7 @@ PlistEntries with(PlistEntries entries, const PlistEntries& changes) {
     return entries;
 }
 
-std::string base64(const std::vector<uint8_t>& bytes) {
-    static const char* kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    for (size_t i = 0; i < bytes.size(); i += 3) {
-        uint32_t n = uint32_t(bytes[i]) << 16;
-        if (i + 1 < bytes.size()) n |= uint32_t(bytes[i + 1]) << 8;
-        if (i + 2 < bytes.size()) n |= bytes[i + 2];
-        out += kDigits[(n >> 18) & 63];
-        out += kDigits[(n >> 12) & 63];
-        out += i + 1 < bytes.size() ? kDigits[(n >> 6) & 63] : '=';
-        out += i + 2 < bytes.size() ? kDigits[n & 63] : '=';
-    }
-    return out;
-}
+using hc::base64;
 
 // gzip member around stored deflate blocks.
 std::vector<uint8_t> gzipStored(const std::vector<uint8_t>& raw) {

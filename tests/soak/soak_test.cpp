@@ -322,20 +322,24 @@ private:
             if (uniform(0, 1)) tap(680, 750);
             else back();
         } else {
+            // A level shows its next button only when it is done; until then the child goes back.
             eng::Vec2 button;
-            const int tag = uniform(0, 9) == 0 ? kPreviousButtonTag : kNextButtonTag;
-            if (buttonCentre(tag, &button)) tap(button.x, button.y);
+            const bool next = uniform(0, 9) != 0 && buttonCentre(kNextButtonTag, &button);
+            if (next || buttonCentre(kPreviousButtonTag, &button)) tap(button.x, button.y);
+            else back();
             wait(uniformF(0.1f, 1.5f));
         }
     }
 
+    // The middle of a shown button on the screen.
     static bool buttonCentre(int tag, eng::Vec2* out) {
         eng::Node* menu = h().findByTag(tag);
-        if (!menu || menu->getChildren().empty()) return false;
+        if (!menu || menu->getChildren().empty() || !menu->isVisible()) return false;
         eng::Node* item = menu->getChildren().front();
+        if (!item->isVisible()) return false;
         const eng::Size size = item->getContentSize();
         *out = item->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2));
-        return true;
+        return out->x >= 0 && out->x <= kDesignW && out->y >= 0 && out->y <= kDesignH;
     }
 
     // Back at the title with no finger down: what the path built must be gone again.
