@@ -356,10 +356,12 @@ private:
         eng::TextureCache::instance().removeUnusedTextures();
         eng::AutoreleasePool::instance().drain();
         const long live = eng::Object::liveCount();
+        // The title seen at start-up comes before the caches the path fills: the level is set on the first return.
+        if (titleVisits_ == 1) return;
         if (baseline_ < 0) baseline_ = live;
         highestAtTitle_ = std::max(highestAtTitle_, live);
         EXPECT_LE(live, baseline_ + kLiveObjectSlack)
-            << "live objects at title visit " << titleVisits_ << " against " << baseline_ << " at the first";
+            << "live objects at title visit " << titleVisits_ << " against " << baseline_ << " at the first return";
     }
 
     Settings s_;
