@@ -30,19 +30,24 @@ bool isUsablePack(const std::string& dir) {
 }
 
 PackSearch findAssetPack(const std::string& optionDir, const char* envDir, const std::string& programDir) {
+    const std::vector<std::string> generated = {besideProgram(programDir, HC_INSTALLED_PACK),
+                                                besideProgram(programDir, "assets")};
+    auto firstUsable = [](const std::vector<std::string>& dirs) {
+        for (const std::string& dir : dirs)
+            if (isUsablePack(dir)) return dir;
+        return std::string();
+    };
     PackSearch search;
-    if (!optionDir.empty()) {
+    if (!optionDir.empty())
         search.tried = {optionDir};
-    } else if (envDir && *envDir) {
+    else if (envDir && *envDir)
         search.tried = {envDir};
-    } else {
-        search.tried = {besideProgram(programDir, HC_INSTALLED_PACK), besideProgram(programDir, "assets")};
-    }
-    for (const std::string& dir : search.tried) {
-        if (isUsablePack(dir)) {
-            search.dir = dir;
-            break;
-        }
+    else
+        search.tried = generated;
+    search.dir = firstUsable(search.tried);
+    if (search.tried != generated) {
+        search.under = firstUsable(generated);
+        if (search.under == search.dir) search.under.clear();
     }
     return search;
 }

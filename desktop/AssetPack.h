@@ -9,6 +9,8 @@
 struct PackSearch {
     std::string dir;                 // the pack found; empty when none is usable
     std::vector<std::string> tried;  // the folders looked at, in order
+    std::string under;               // the generated pack beside the program, laid under a named
+                                     // folder so that what the art lacks or breaks comes from it
 };
 
 // optionDir: --assets ("" when not given); envDir: HANDCLINIC_ASSETS (may be

@@ -57,7 +57,10 @@ bool DesktopHost::useAssetPack() {
         eng::logError("%s", noPackMessage(search).c_str());
         return false;
     }
-    eng::setAssetRoot(search.dir);
+    if (search.under.empty())
+        eng::setAssetRoot(search.dir);
+    else
+        eng::setAssetRoots({search.dir, search.under});
     return true;
 }
 

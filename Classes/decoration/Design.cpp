@@ -2,6 +2,7 @@
 #include "Design.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "AppGlobals.h"
@@ -46,11 +47,12 @@ std::string numbered(const char* format, int n) {
     return file;
 }
 
-bool fileOpens(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return false;
-    std::fclose(file);
-    return true;
+// The picture handed over in memory, else the saved file when it decodes; the
+// cache logs one line for a file that is there but cannot be read.
+bool savedPictureReady(const std::string& saved) {
+    if (eng::TextureCache::instance().textureForKey(saved)) return true;
+    std::error_code ignored;
+    return std::filesystem::exists(saved, ignored) && eng::TextureCache::instance().addImageDecoded(saved) != nullptr;
 }
 
 }  // namespace
@@ -84,7 +86,8 @@ Design::~Design() {
 
 void Design::addBackground() {
     const std::string saved = eng::writableFolder() + "Image_Save.png";
-    background = ZorImage::imageAdd(fileOpens(saved) ? saved : std::string("Background_Drawing.png"));
+    // A picture that cannot be decoded falls back like a missing one.
+    background = ZorImage::imageAdd(savedPictureReady(saved) ? saved : std::string("Background_Drawing.png"));
     ZorImage::applyPosition(background, winSize.width / 2, winSize.height / 2);
     addChild(background);
 }

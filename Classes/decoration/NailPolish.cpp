@@ -20,9 +20,26 @@
 #include "ZorTimer.h"
 #include "eng/Director.h"
 #include "eng/Platform.h"
+#include "eng/Image.h"
+#include "eng/RenderTexture.h"
+#include "eng/Texture.h"
 #include "eng/TextureCache.h"
 
 namespace {
+
+// Saves the picture for the drawing page and hands it over in memory, under the
+// saved file's name in the texture cache, as the file looks: over black. An
+// earlier run's picture never stands in: without a new picture the old file goes.
+void handOverPicture(const eng::Image* image) {
+    const std::string path = eng::writableFolder() + "Image_Save.png";
+    eng::TextureCache::instance().removeTextureForKey(path);
+    if (!image || !image->saveToFile(path, false)) std::remove(path.c_str());
+    if (!image) return;
+    std::vector<uint8_t> opaque = image->pixels();
+    for (size_t i = 3; i < opaque.size(); i += 4) opaque[i] = 255;
+    eng::TextureCache::instance().addImageWithKey(
+        path, eng::Texture::createFromPixels(opaque.data(), image->width(), image->height(), true));
+}
 
 struct NailLayout {
     DesignPoint centre;
@@ -264,16 +281,17 @@ void NailPolish::fun_NextAction(eng::Object*) {
 }
 
 void NailPolish::fun_gotoNextView(float) {
-    // The drawing page must load the new file, not a cached earlier picture.
-    eng::TextureCache::instance().removeAllTextures();
+    eng::Image* image = nullptr;
     if (eng::RenderTexture* picture = eng::RenderTexture::create(int(winSize.width), int(winSize.height))) {
         hideControlsForPicture();
         picture->begin();
         if (eng::Node* scene = hostScene()) picture->drawNode(scene);
         picture->end();
         showControlsAfterPicture();
-        picture->saveToFile(eng::writableFolder() + "Image_Save.png");
+        image = picture->newImage();
     }
+    handOverPicture(image);
+    if (image) image->release();
     ZorNavigation::presentView(Design::scene(), ZorTransitionPageTurnForwards, kPageTurnTime);
 }
 

@@ -49,6 +49,10 @@ TEST_F(PackSearchTest, TheOptionThenTheEnvironmentOverrideWhatIsBesideTheProgram
     fill(env);
     EXPECT_EQ(findAssetPack(art, env.c_str(), bin()).dir, art);
     EXPECT_EQ(findAssetPack("", env.c_str(), bin()).dir, env);
+    // Under a named folder lies the generated pack, for what the art lacks or breaks.
+    EXPECT_EQ(findAssetPack(art, nullptr, bin()).under, installed());
+    EXPECT_EQ(findAssetPack(installed(), nullptr, bin()).under, "");
+    EXPECT_EQ(findAssetPack("", nullptr, bin()).under, "");
     // A named folder that is not there is not silently swapped for the installed pack.
     const PackSearch missing = findAssetPack((root_ / "nowhere").string(), nullptr, bin());
     EXPECT_EQ(missing.dir, "");

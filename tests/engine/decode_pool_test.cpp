@@ -1,6 +1,7 @@
 // Pictures decoded by the pool while a scene builds: sizes known at once,
 // pixels waited for on the first draw, failures logged on the main thread.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <thread>
 
@@ -71,7 +72,7 @@ TEST_F(DecodePoolTest, PicturesAddedTogetherKnowTheirSizeAtOnceAndDrawTheirOwnPi
 }
 
 TEST_F(DecodePoolTest, ABrokenBodyBehindAGoodHeaderIsLoggedOnceOnTheMainThreadAndDrawsNothing) {
-    std::vector<uint8_t> bytes = encodePng({4, 4, 6, 8, false, 4, solid(4, 4, 1, 2, 3, 255)});
+    std::vector<uint8_t> bytes = encodePng({4, 4, 6, 8, false, 4, solid(4, 4, 1, 2, 3, 255), {}, {}});
     bytes.resize(33);  // signature and header only
     bytes.insert(bytes.end(), 64, 0x5A);
     writeBytes(file("broken.png"), bytes);
@@ -109,7 +110,7 @@ TEST_F(DecodePoolTest, AfterALostContextCachedPicturesComeBackThroughThePool) {
 }
 
 TEST_F(DecodePoolTest, PngSizeIsReadFromTheHeaderAlone) {
-    std::vector<uint8_t> png = encodePng({5, 9, 6, 8, false, 4, solid(5, 9, 9, 9, 9, 255)});
+    std::vector<uint8_t> png = encodePng({5, 9, 6, 8, false, 4, solid(5, 9, 9, 9, 9, 255), {}, {}});
     struct Case {
         const char* name;
         std::vector<uint8_t> bytes;
@@ -125,8 +126,13 @@ TEST_F(DecodePoolTest, PngSizeIsReadFromTheHeaderAlone) {
         writeBytes(file(c.name), c.bytes);
         int w = 0, h = 0;
         EXPECT_EQ(readPngSize(file(c.name), w, h), c.readable);
-        if (c.readable) EXPECT_EQ(w * 100 + h, 509);
+        if (c.readable) {
+            EXPECT_EQ(w * 100 + h, 509);
+        }
     }
     int w = 0, h = 0;
     EXPECT_FALSE(readPngSize(file("missing.png"), w, h));
+    // A pipe named like a picture would block an open for good.
+    ASSERT_EQ(::mkfifo(file("pipe.png").c_str(), 0600), 0);
+    EXPECT_FALSE(readPngSize(file("pipe.png"), w, h));
 }

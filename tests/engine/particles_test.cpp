@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Base64.h"
 #include "eng/AssetPaths.h"
 #include "eng/Director.h"
 #include "eng/Log.h"
@@ -59,20 +61,7 @@ PlistEntries with(PlistEntries entries, const PlistEntries& changes) {
     return entries;
 }
 
-std::string base64(const std::vector<uint8_t>& bytes) {
-    static const char* kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    for (size_t i = 0; i < bytes.size(); i += 3) {
-        uint32_t n = uint32_t(bytes[i]) << 16;
-        if (i + 1 < bytes.size()) n |= uint32_t(bytes[i + 1]) << 8;
-        if (i + 2 < bytes.size()) n |= bytes[i + 2];
-        out += kDigits[(n >> 18) & 63];
-        out += kDigits[(n >> 12) & 63];
-        out += i + 1 < bytes.size() ? kDigits[(n >> 6) & 63] : '=';
-        out += i + 2 < bytes.size() ? kDigits[n & 63] : '=';
-    }
-    return out;
-}
+using hc::base64;
 
 // gzip member around stored deflate blocks.
 std::vector<uint8_t> gzipStored(const std::vector<uint8_t>& raw) {
@@ -316,6 +305,19 @@ TEST_F(ParticlesTest, OutOfRangeCountsAndModesAreRefused) {
     }
 }
 
+TEST_F(ParticlesTest, HugeSizesAndRadiiAreHeldToTheExtentWithOneLogLine) {
+    logLines_.clear();
+    ParticleConfig config = parsed({{"maxParticles", real(10)}, {"particleLifespan", real(1)},
+                                    {"startParticleSize", real(1e12)}, {"maxRadius", real(-1e9)},
+                                    {"minRadiusVariance", real(5e6)}, {"finishParticleSize", real(64)}});
+    EXPECT_FLOAT_EQ(config.startSize, eng::kMaxParticleExtent);
+    EXPECT_FLOAT_EQ(config.startRadius, -eng::kMaxParticleExtent);
+    EXPECT_FLOAT_EQ(config.endRadiusVariance, eng::kMaxParticleExtent);
+    EXPECT_FLOAT_EQ(config.endSize, 64);
+    ASSERT_EQ(logLines_.size(), 1u);
+    EXPECT_NE(logLines_[0].find("startParticleSize, maxRadius, minRadiusVariance"), std::string::npos) << logLines_[0];
+}
+
 TEST_F(ParticlesTest, ABareDictWithoutThePlistWrapperReads) {
     ParticleConfig config;
     EXPECT_TRUE(eng::parseParticleConfig("<dict><key>maxParticles</key><integer>3</integer></dict>", "bare", config));
@@ -329,6 +331,7 @@ TEST_F(ParticlesTest, BrokenFilesGiveAnEmptySystemAndOneLogLine) {
     const char garbage[] = "\x89\x01\xff\xfe not xml at all \x00\x13";
     struct Case { const char* name; bool exists; std::string content; int missing; } cases[] = {
         {"absent.plist", false, "", 1},
+        {"pipe.plist", false, "", 1},  // an ordinary open would block for good
         {"empty.plist", true, "", 0},
         {"truncated.plist", true, valid.substr(0, valid.size() / 2), 0},
         {"garbage.plist", true, std::string(garbage, sizeof garbage - 1), 0},
@@ -342,6 +345,9 @@ TEST_F(ParticlesTest, BrokenFilesGiveAnEmptySystemAndOneLogLine) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.exists) writeFile(c.name, c.content);
+        if (std::string(c.name) == "pipe.plist") {
+            ASSERT_EQ(mkfifo(path(c.name).c_str(), 0600), 0);
+        }
         logLines_.clear();
         int missingBefore = eng::missingAssetCount();
         ParticleSystem* system = ParticleSystem::create(c.name);
@@ -386,6 +392,8 @@ TEST_F(ParticlesTest, EmbeddedTextureDataAndItsFallbacks) {
         {"not base64", {{"textureImageData", text("@@@@")}}, 16, "not base64"},
         {"base64 of no picture", {{"textureImageData", text(base64({'P', 'N', 'G', 0, 0, 0}))}}, 16, "plain dots"},
         {"no texture at all", {{"textureFileName", text("")}}, 16, "names no texture"},
+        {"embedded picture claiming a huge size",
+         {{"textureImageData", text(base64(rendertest::pngHeaderClaiming(100000, 100000)))}}, 16, "over the limit"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

@@ -114,6 +114,22 @@ inline std::vector<uint8_t> encodePng(const PngPicture& p) {
     return png;
 }
 
+// A well-formed PNG (right CRCs) whose header claims w x h over one pixel's data.
+inline std::vector<uint8_t> pngHeaderClaiming(uint32_t w, uint32_t h) {
+    PngPicture one;
+    one.width = one.height = 1;
+    one.samples = {255, 255, 255, 255};
+    const std::vector<uint8_t> small = encodePng(one);
+    std::vector<uint8_t> png(small.begin(), small.begin() + 8);
+    std::vector<uint8_t> header;
+    put32(header, w);
+    put32(header, h);
+    header.insert(header.end(), {8, 6, 0, 0, 0});
+    putChunk(png, "IHDR", header);
+    png.insert(png.end(), small.begin() + 8 + 25, small.end());  // the chunks after the real header
+    return png;
+}
+
 inline void writeBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));

@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -174,21 +176,32 @@ TEST_F(RenderTest, EveryPngFlavourLoadsPremultiplied) {
 
 TEST_F(RenderTest, UnreadableFilesGiveNullAndOneLogLine) {
     std::vector<uint8_t> good = encodePng(sourceAs(6, 8, false));
-    struct Case { const char* name; std::vector<uint8_t> bytes; bool create; } cases[] = {
-        {"missing.png", {}, false},
-        {"truncated.png", std::vector<uint8_t>(good.begin(), good.begin() + long(good.size() / 2)), true},
-        {"header_only.png", std::vector<uint8_t>(good.begin(), good.begin() + 8), true},
-        {"corrupt.png", std::vector<uint8_t>(200, 0x5A), true},
-        {"empty.png", {}, true},
+    enum class Make { Nothing, Bytes, Pipe, Folder };
+    struct Case { const char* name; std::vector<uint8_t> bytes; Make make; const char* why; } cases[] = {
+        {"missing.png", {}, Make::Nothing, "file not found"},
+        {"truncated.png", std::vector<uint8_t>(good.begin(), good.begin() + long(good.size() / 2)), Make::Bytes, ""},
+        {"header_only.png", std::vector<uint8_t>(good.begin(), good.begin() + 8), Make::Bytes, "cut short"},
+        {"corrupt.png", std::vector<uint8_t>(200, 0x5A), Make::Bytes, "not a PNG"},
+        {"empty.png", {}, Make::Bytes, "not a PNG"},
+        {"huge_header.png", pngHeaderClaiming(100000, 100000), Make::Bytes, "over the limit"},
+        {"wide_header.png", pngHeaderClaiming(16385, 4), Make::Bytes, "over the limit"},
+        {"budget_header.png", pngHeaderClaiming(8192, 8192), Make::Bytes, "over the limit"},
+        {"pipe.png", {}, Make::Pipe, "not a regular file"},  // would block an ordinary open
+        {"folder.png", {}, Make::Folder, "not a regular file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::string path = file(c.name);
-        if (c.create) writeBytes(path, c.bytes);
+        if (c.make == Make::Bytes) writeBytes(path, c.bytes);
+        if (c.make == Make::Pipe) {
+            ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+        }
+        if (c.make == Make::Folder) std::filesystem::create_directory(path);
         resetMissingAssets();
         logLines_.clear();
         EXPECT_EQ(Texture::createFromFile(path), nullptr);
         EXPECT_EQ(logLines_.size(), size_t(1));
+        EXPECT_EQ(logLinesMentioning(c.why), 1);
         EXPECT_EQ(logLinesMentioning(path), 1);
         EXPECT_EQ(missingAssetCount(), 1);
         ASSERT_EQ(missingAssets().size(), size_t(1));
@@ -300,6 +313,49 @@ TEST_F(RenderTest, AssetNamesResolveUnderTheRoot) {
     setAssetRoot("/packs/art/");
     EXPECT_EQ(resolveAssetPath("Hand.png"), "/packs/art/Hand.png");
     setAssetRoot(oldRoot);
+}
+
+TEST_F(RenderTest, AssetFoldersAreLayersWithAFallbackPerPicture) {
+    const std::vector<std::string> oldRoots = assetRoots();
+    const std::string art = file("art"), pack = file("pack");
+    std::filesystem::create_directories(art);
+    std::filesystem::create_directories(pack);
+    setAssetRoots({art, pack});
+    TextureCache::purge();
+    for (const char* name : {"broken.png", "packonly.png", "replaced.png"})
+        ASSERT_TRUE(writeRgbaPng(pack + "/" + name, 1, 1, solid(1, 1, 0, 0, 255, 255)));
+    writeBytes(art + "/broken.png", std::vector<uint8_t>(64, 0x42));
+    ASSERT_TRUE(writeRgbaPng(art + "/replaced.png", 1, 1, solid(1, 1, 255, 0, 0, 255)));
+
+    struct Case { const char* name; Color4B seen; int logLines; int missing; } cases[] = {
+        {"broken.png", {0, 0, 255, 255}, 1, 0},    // the pack's picture, one line naming both files
+        {"packonly.png", {0, 0, 255, 255}, 0, 0},  // the art folder lacks it
+        {"replaced.png", {255, 0, 0, 255}, 0, 0},  // the art folder's picture wins
+        {"nowhere.png", {}, 1, 1},                 // the empty sprite stands in
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetMissingAssets();
+        logLines_.clear();
+        Texture* tex = TextureCache::instance().addImage(c.name);
+        EXPECT_EQ(int(logLines_.size()), c.logLines);
+        EXPECT_EQ(missingAssetCount(), c.missing);
+        if (c.missing) {
+            EXPECT_EQ(tex, nullptr);
+            continue;
+        }
+        if (c.logLines) {
+            EXPECT_EQ(logLinesMentioning(art + "/" + c.name), 1);
+            EXPECT_EQ(logLinesMentioning(pack + "/" + c.name), 1);
+        }
+        ASSERT_NE(tex, nullptr);
+        EXPECT_EQ(str(pixelAt(tex->readPixels(), 1, 0, 0)), str(c.seen));
+        EXPECT_EQ(TextureCache::instance().addImage(c.name), tex);  // cached: no second attempt
+    }
+    TextureCache::purge();
+    AutoreleasePool::instance().drain();
+    resetMissingAssets();
+    setAssetRoots(oldRoots);
 }
 
 TEST_F(RenderTest, NewRenderTargetIsTransparent) {

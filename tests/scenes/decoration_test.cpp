@@ -15,6 +15,8 @@
 #include "decoration_fixture.h"
 #include "eng/AudioRecord.h"
 #include "eng/Menu.h"
+#include "eng/Texture.h"
+#include "eng/TextureCache.h"
 #include "menus_fixture.h"
 
 namespace {
@@ -468,6 +470,47 @@ TEST_F(NailPolishTest, NextLeavesEveryToolControlOutOfThePicture) {
                                             controls[i].colour, 12)
                                 .nearShare;
         EXPECT_LT(saved, 0.01f) << controls[i].name << " is in the picture";
+    }
+}
+
+TEST_F(NailPolishTest, NextHandsOverTheNewPictureAndNoStaleOneEvenWhenTheSaveFails) {
+    const struct { const char* name; bool saveFails; } cases[] = {{"save works", false}, {"save fails", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::Director::getInstance()->replaceScene(NailPolish::scene());
+        harness().step(2);
+        layer = runningLayer<NailPolish>();
+        ASSERT_NE(layer, nullptr);
+        harness().wait(1);
+        removeSavedPicture();
+        // An earlier run's picture, pink all over, and a cached picture the next button must not drop.
+        std::filesystem::copy_file(eng::resolveAssetPath("Btn_Color_Bg.png"), savedPicturePath());
+        // Held by the game, so only a cache emptied whole would lose it.
+        eng::Ref<eng::Texture> kept = eng::TextureCache::instance().addImage("Background_Drawing.png");
+        std::error_code ignored;
+        std::filesystem::remove_all(savedPicturePath() + ".tmp", ignored);
+        if (c.saveFails) std::filesystem::create_directory(savedPicturePath() + ".tmp");
+        layer->fun_Hide_Settings();
+        const eng::Color4B centre = harness().pixelAt(384, 600);
+        layer->fun_Show_Settings();
+        ASSERT_FALSE(near(centre, {0xfc, 0xe4, 0xec}));
+
+        harness().tap(321, 868);
+        harness().wait(1.05f);
+        ASSERT_EQ(harness().runningSceneClass(), "Design");
+        Design* page = runningLayer<Design>();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->backgroundSprite()->pictureFile(), savedPicturePath());
+        EXPECT_TRUE(near(harness().pixelAt(384, 600), {centre.r, centre.g, centre.b}, 6)) << "this run's picture";
+        EXPECT_EQ(eng::TextureCache::instance().textureForKey("Background_Drawing.png"), kept.get());
+        PngHeader header;
+        if (c.saveFails) {
+            EXPECT_FALSE(std::filesystem::exists(savedPicturePath())) << "the stale picture is gone";
+        } else {
+            ASSERT_TRUE(readPngHeader(savedPicturePath(), &header));
+            EXPECT_EQ(header.width, 768u);
+        }
+        std::filesystem::remove_all(savedPicturePath() + ".tmp", ignored);
     }
 }
 

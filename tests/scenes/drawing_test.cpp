@@ -2,8 +2,11 @@
 // the rainbow, brush shapes, the clear tab, clip art from the strips, and the
 // ways out.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -62,6 +65,40 @@ TEST_F(DesignTest, BackgroundIsTheSavedPictureOrElseTheDrawingPaper) {
     ASSERT_NE(open(), nullptr);
     EXPECT_EQ(page->backgroundSprite()->pictureFile(), savedPicturePath());
     EXPECT_TRUE(near(harness().pixelAt(384, 600), {0xfc, 0xe4, 0xec})) << "the saved picture shows";
+}
+
+TEST_F(DesignTest, ASavedPictureThatCannotBeDecodedFallsBackLikeAMissingOne) {
+    ASSERT_NE(open(), nullptr);
+    const eng::Color4B paper = harness().pixelAt(384, 600);
+    const eng::Color4B paperCorner = harness().pixelAt(4, 4);
+    const std::string good = eng::resolveAssetPath("Btn_Color_Bg.png");
+    const auto goodBytes = [&] {
+        std::ifstream in(good, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    enum class Make { Nothing, Bytes, Pipe };
+    const struct { const char* name; Make make; std::string bytes; } cases[] = {
+        {"missing", Make::Nothing, ""},
+        {"empty", Make::Bytes, ""},
+        {"garbage", Make::Bytes, std::string(4096, '\x5a')},
+        {"truncated", Make::Bytes, goodBytes.substr(0, goodBytes.size() / 2)},
+        {"header only", Make::Bytes, goodBytes.substr(0, 33)},
+        {"a pipe", Make::Pipe, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        removeSavedPicture();
+        if (c.make == Make::Bytes) std::ofstream(savedPicturePath(), std::ios::binary) << c.bytes;
+        if (c.make == Make::Pipe) {
+            ASSERT_EQ(mkfifo(savedPicturePath().c_str(), 0600), 0);
+        }
+        ASSERT_NE(open(), nullptr);
+        EXPECT_EQ(page->backgroundSprite()->pictureFile(), "Background_Drawing.png");
+        EXPECT_EQ(harness().pixelAt(384, 600), paper) << "the drawing paper, not a black page";
+        EXPECT_EQ(harness().pixelAt(4, 4), paperCorner) << "no brush showing in the corner";
+        menus_test::newlyMissingAssets();  // an undecodable saved picture is logged once, not a pack fault
+    }
+    removeSavedPicture();
 }
 
 TEST_F(DesignTest, StrokesPaintInTheChosenColourTheEraserWipesAndClearEmpties) {

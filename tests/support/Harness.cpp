@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -107,6 +108,7 @@ bool Harness::boot() {
 }
 
 void Harness::shutdown() {
+    fence_.drain();
     eng::Director::destroyInstance();
     eng::AutoreleasePool::instance().drain();
     booted_ = false;
@@ -121,7 +123,10 @@ void Harness::relaunchTitle() {
 }
 
 void Harness::step(int frames) {
-    for (int i = 0; i < frames; ++i) eng::Director::getInstance()->mainLoop(kFrame);
+    for (int i = 0; i < frames && !stopRequested(); ++i) {
+        eng::Director::getInstance()->mainLoop(kFrame);
+        fence_.frameDone();
+    }
 }
 
 void Harness::wait(float seconds) {
@@ -134,20 +139,11 @@ eng::Vec2 Harness::toView(float x, float y) const {
     return {x * frame.width / kDesignW, (kDesignH - y) * frame.height / kDesignH};
 }
 
-void Harness::down(float x, float y) {
-    finger_ = {x, y};
-    eng::TouchInput::instance().down(0, toView(x, y));
-}
+void Harness::down(float x, float y) { fingerDown(0, x, y); }
 
-void Harness::move(float x, float y) {
-    finger_ = {x, y};
-    eng::TouchInput::instance().move(0, toView(x, y));
-}
+void Harness::move(float x, float y) { fingerMove(0, x, y); }
 
-void Harness::up(float x, float y) {
-    finger_ = {x, y};
-    eng::TouchInput::instance().up(0, toView(x, y));
-}
+void Harness::up(float x, float y) { fingerUp(0, x, y); }
 
 void Harness::tap(float x, float y) {
     down(x, y);
@@ -179,6 +175,49 @@ void Harness::background() {
 void Harness::foreground() {
     if (eng::Application* app = eng::Application::sharedApplication()) app->applicationWillEnterForeground();
 }
+
+void Harness::fingerDown(int id, float x, float y) {
+    if (id == 0) finger_ = {x, y};
+    eng::TouchInput::instance().down(id, toView(x, y));
+}
+
+void Harness::fingerMove(int id, float x, float y) {
+    if (id == 0) finger_ = {x, y};
+    eng::TouchInput::instance().move(id, toView(x, y));
+}
+
+void Harness::fingerUp(int id, float x, float y) {
+    if (id == 0) finger_ = {x, y};
+    eng::TouchInput::instance().up(id, toView(x, y));
+}
+
+double Harness::residentMiB() {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status) return 0;
+    char line[256];
+    long kib = 0;
+    while (std::fgets(line, sizeof line, status))
+        if (std::sscanf(line, "VmRSS: %ld kB", &kib) == 1) break;
+    std::fclose(status);
+    return double(kib) / 1024.0;
+}
+
+namespace {
+volatile std::sig_atomic_t g_stopSignal = 0;
+void noteStopSignal(int signal) { g_stopSignal = signal; }
+}  // namespace
+
+void Harness::stopOnSignals() {
+    // Ours, not SDL's: SDL would turn them into a quit event nobody polls here.
+    setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
+    struct sigaction action {};
+    action.sa_handler = noteStopSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+int Harness::stopSignal() { return g_stopSignal; }
 
 eng::Scene* Harness::runningScene() const { return eng::Director::getInstance()->getRunningScene(); }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "eng/AudioRecord.h"
+#include "eng/FrameFence.h"
 #include "eng/Node.h"
 #include "eng/Scene.h"
 #include "eng/Types.h"
@@ -45,6 +46,20 @@ public:
     void background();
     void foreground();
 
+    // More fingers than one, each by its id; down, move and up above are finger 0.
+    void fingerDown(int id, float x, float y);
+    void fingerMove(int id, float x, float y);
+    void fingerUp(int id, float x, float y);
+
+    // Resident memory of the process in MiB (0 where it cannot be read).
+    static double residentMiB();
+
+    // After this, SIGINT and SIGTERM stop the run at the next frame: step()
+    // returns at once and stopRequested() tells the caller to end cleanly.
+    static void stopOnSignals();
+    static bool stopRequested() { return stopSignal() != 0; }
+    static int stopSignal();  // the signal that asked, 0 before any
+
     eng::Scene* runningScene() const;
     // The class of the layer a scene was built for (the scene's first child).
     std::string runningSceneClass() const;
@@ -75,6 +90,8 @@ private:
     int date_ = 0;
     size_t soundsRead_ = 0;
     eng::Vec2 finger_;
+    // Every second step waits for the GL work queued, so a long run stays in flat memory.
+    eng::FrameFence fence_{2};
 };
 
 }  // namespace hc

@@ -1,10 +1,12 @@
 // Plays the game headless from a script, one command a line:
-//   tap X Y | drag X1 Y1 X2 Y2 SECONDS | down X Y | move X Y | up X Y | wait SECONDS
-//   back | background | foreground | seed N | date YYYYMMDD | screenshot FILE.png
-//   tree | sounds
+//   tap X Y | drag X1 Y1 X2 Y2 SECONDS | down [ID] X Y | move [ID] X Y | up [ID] X Y
+//   wait SECONDS | back | background | foreground | seed N | date YYYYMMDD
+//   screenshot FILE.png | tree | sounds | memory
 //   pixels X Y W H R G B TOLERANCE   prints how much of the box is near the colour, and its mean
+// ID picks a finger (0 when left out), so a second finger can come and go.
 // Blank lines and lines starting with # are skipped. A failing line is named and
-// the run stops with exit code 1.
+// the run stops with exit code 1; SIGINT or SIGTERM end it cleanly at the next
+// frame with 128 + the signal.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "Harness.h"
+#include "eng/Director.h"
 
 namespace {
 
@@ -20,14 +23,29 @@ struct Command {
     const char* name;
     size_t arguments;
     bool needsGame;
+    size_t withFingerId = 0;  // the argument count when a finger id comes first, if it may
 };
 
 const Command kCommands[] = {
-    {"tap", 2, true},        {"drag", 5, true},       {"down", 2, true},   {"move", 2, true},
-    {"up", 2, true},         {"wait", 1, true},       {"back", 0, true},   {"background", 0, true},
-    {"foreground", 0, true}, {"seed", 1, false},      {"date", 1, false},  {"screenshot", 1, true},
-    {"tree", 0, true},       {"sounds", 0, true},     {"pixels", 8, true},
+    {"tap", 2, true},         {"drag", 5, true},       {"down", 2, true, 3},  {"move", 2, true, 3},
+    {"up", 2, true, 3},       {"wait", 1, true},       {"back", 0, true},     {"background", 0, true},
+    {"foreground", 0, true},  {"seed", 1, false},      {"date", 1, false},    {"screenshot", 1, true},
+    {"tree", 0, true},        {"sounds", 0, true},     {"memory", 0, true},   {"pixels", 8, true},
 };
+
+bool argumentsFit(const Command& command, size_t given) {
+    return given == command.arguments || (command.withFingerId && given == command.withFingerId);
+}
+
+// down, move or up: with a finger id first, or finger 0.
+void runFinger(hc::Harness& h, const std::string& name, const std::vector<double>& n) {
+    const bool withId = n.size() == 3;
+    const int id = withId ? int(n[0]) : 0;
+    const float x = float(n[withId ? 1 : 0]), y = float(n[withId ? 2 : 1]);
+    if (name == "down") h.fingerDown(id, x, y);
+    else if (name == "move") h.fingerMove(id, x, y);
+    else h.fingerUp(id, x, y);
+}
 
 const Command* findCommand(const std::string& name) {
     for (const Command& c : kCommands)
@@ -59,15 +77,15 @@ std::string run(const Command& command, const std::vector<std::string>& words) {
     if (name == "seed") h.seed(uint32_t(n[0]));
     else if (name == "date") h.setDate(int(n[0]));
     else if (name == "tap") h.tap(float(n[0]), float(n[1]));
-    else if (name == "down") h.down(float(n[0]), float(n[1]));
-    else if (name == "move") h.move(float(n[0]), float(n[1]));
-    else if (name == "up") h.up(float(n[0]), float(n[1]));
+    else if (name == "down" || name == "move" || name == "up") runFinger(h, name, n);
     else if (name == "drag") h.drag(float(n[0]), float(n[1]), float(n[2]), float(n[3]), float(n[4]));
     else if (name == "wait") h.wait(float(n[0]));
     else if (name == "back") h.back();
     else if (name == "background") h.background();
     else if (name == "foreground") h.foreground();
     else if (name == "tree") std::cout << h.tree();
+    else if (name == "memory") std::printf("memory rss_mib %.1f frame %lu\n", hc::Harness::residentMiB(),
+                                           eng::Director::getInstance()->frameCount());
     else if (name == "pixels") {
         for (int i = 4; i < 7; ++i)
             if (n[i] < 0 || n[i] > 255) return "a colour channel is 0 to 255";
@@ -89,6 +107,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s SCRIPT\n", argv[0]);
         return 2;
     }
+    hc::Harness::stopOnSignals();
     std::ifstream script(argv[1]);
     if (!script) {
         std::fprintf(stderr, "cannot open script %s\n", argv[1]);
@@ -106,12 +125,20 @@ int main(int argc, char** argv) {
         std::string error;
         if (!command)
             error = "unknown command";
-        else if (words.size() - 1 != command->arguments)
-            error = "expects " + std::to_string(command->arguments) + " argument(s)";
+        else if (!argumentsFit(*command, words.size() - 1))
+            error = "expects " + std::to_string(command->arguments) + " argument(s)" +
+                    (command->withFingerId ? " or " + std::to_string(command->withFingerId) : "");
         else if (command->needsGame && !hc::Harness::instance().boot())
             error = "the game could not start";
         else
             error = run(*command, words);
+        if (error.empty() && hc::Harness::stopRequested()) {
+            std::fflush(stdout);
+            std::fprintf(stderr, "%s:%d: stopped by signal %d; ending cleanly\n", argv[1], lineNumber,
+                         hc::Harness::stopSignal());
+            hc::Harness::instance().shutdown();
+            return 128 + hc::Harness::stopSignal();
+        }
         if (!error.empty()) {
             std::fprintf(stderr, "%s:%d: %s: %s\n", argv[1], lineNumber, line.c_str(), error.c_str());
             hc::Harness::instance().shutdown();

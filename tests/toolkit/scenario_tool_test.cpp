@@ -1,8 +1,14 @@
 // The scenario tool replays a written-down play path; a bad line is named.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <array>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -63,12 +69,57 @@ TEST(ScenarioTool, NamesTheLineThatFails) {
         {"\n\nwait soon\n", ":3: wait soon: not a number: soon"},
         {"pixels 0 0 10 10 300 0 0 5\n", ":1: pixels 0 0 10 10 300 0 0 5: a colour channel is 0 to 255"},
         {"pixels 0 0 0 10 0 0 0 5\n", ":1: pixels 0 0 0 10 0 0 0 5: the box needs a size"},
+        {"down 1 2 3 4\n", ":1: down 1 2 3 4: expects 2 argument(s) or 3"},
     };
     for (const Case& c : cases) {
         ScriptRun run = runScript("bad.txt", c.script);
         EXPECT_EQ(run.status, 1) << c.script;
         EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
     }
+}
+
+TEST(ScenarioTool, SecondFingersComeAndGoByTheirIds) {
+    ScriptRun run = runScript("fingers.txt",
+                              "wait 0.2\n"
+                              "down 300 300\n"
+                              "down 1 400 400\n"
+                              "move 1 420 420\n"
+                              "move 310 310\n"
+                              "up 1 420 420\n"
+                              "up 0 310 310\n"
+                              "memory\n");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("memory rss_mib "), std::string::npos) << run.output;
+}
+
+TEST(ScenarioTool, EndsCleanlyOnATerminationSignal) {
+    std::filesystem::path script = std::filesystem::temp_directory_path() / "hc-scenario" / "endless.txt";
+    std::filesystem::create_directories(script.parent_path());
+    std::ofstream(script) << "wait 100000\n";  // far longer than any test
+    const std::string tool = HC_TEST_BINARY_DIR "/tests/scenario";
+    pid_t child = fork();
+    if (child == 0) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        execl(tool.c_str(), tool.c_str(), script.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    ASSERT_GT(child, 0);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    kill(child, SIGTERM);
+    int status = 0;
+    pid_t done = 0;
+    for (int tries = 0; tries < 300 && done == 0; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        done = waitpid(child, &status, WNOHANG);
+    }
+    if (done == 0) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        FAIL() << "the scenario player did not end within 30 s of SIGTERM";
+    }
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
 }
 
 }  // namespace

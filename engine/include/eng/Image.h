@@ -19,9 +19,10 @@ public:
     int height() const { return height_; }
     const std::vector<uint8_t>& pixels() const { return pixels_; }
 
-    // Writes a PNG through path + ".tmp" and a rename, so a failed save leaves
-    // no partial file. Without alpha the PNG is RGB (the picture over black);
-    // with alpha the colours are un-premultiplied. Logs and returns false on failure.
+    // Writes a PNG (fast compression) through replaceFileContents, so a failed
+    // save leaves no partial file and the old one as it was. Without alpha the
+    // PNG is RGB (the picture over black); with alpha the colours are
+    // un-premultiplied. Logs one line and returns false on failure.
     bool saveToFile(const std::string& path, bool withAlpha) const;
 
 private:

@@ -15,6 +15,8 @@ enum class EmitterMode { Gravity = 0, Radius = 1 };
 
 // Quads drawn in one call are limited by 16-bit indices.
 constexpr int kMaxParticlesPerSystem = 65535 / 4;
+// Particle sizes and emitter radii are held within this many points.
+constexpr float kMaxParticleExtent = 4096;
 
 struct ParticleConfig {
     int maxParticles = 0;

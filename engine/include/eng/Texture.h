@@ -22,8 +22,9 @@ class PictureDecode;
 
 class Texture : public Object {
 public:
-    // Any PNG (8/16 bit, grey, palette, RGB, RGBA, interlaced), premultiplied
-    // on load. Autoreleased; null after noteMissingAsset() when unreadable.
+    // Any PNG (8/16 bit, grey, palette, RGB, RGBA, interlaced) within the
+    // limits of PictureFile.h, premultiplied on load; only regular files.
+    // Autoreleased; null after noteMissingAsset() when unreadable.
     static Texture* createFromFile(const std::string& resolvedPath);
     // The same picture decoded by the decode pool: its size comes from the
     // header now, its pixels are waited for on the first glName(). Null when
@@ -32,6 +33,11 @@ public:
     // What createFromFile does before the upload, safe on any thread:
     // premultiplied RGBA8, rows bottom-up. False after noteMissingAsset.
     static bool decodeForUpload(const std::string& resolvedPath, std::vector<uint8_t>& pixels, int& w, int& h);
+    // The same without the log line: false and why when unreadable.
+    static bool decodeForUpload(const std::string& resolvedPath, std::vector<uint8_t>& pixels, int& w, int& h,
+                                std::string& why);
+    // The same without the log line: null and why when unreadable.
+    static Texture* tryCreateFromFile(const std::string& resolvedPath, std::string& why);
     // Autoreleased; pixels are used as given (premultiplied tells which they
     // are) and a copy is kept for reload().
     static Texture* createFromPixels(const uint8_t* rgbaTopDown, int w, int h, bool premultiplied);

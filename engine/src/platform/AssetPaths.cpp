@@ -1,5 +1,7 @@
 #include "eng/AssetPaths.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 
 #include "eng/Log.h"
@@ -8,18 +10,17 @@ namespace eng {
 
 namespace {
 
-std::string defaultRoot() {
-    if (const char* env = std::getenv("HANDCLINIC_ASSETS"); env && *env) return env;
-#ifdef HC_DEFAULT_ASSET_DIR
-    return HC_DEFAULT_ASSET_DIR;
-#else
-    return "assets";
-#endif
+std::vector<std::string> defaultRoots() {
+    std::vector<std::string> dirs;
+    if (const char* env = std::getenv("HANDCLINIC_ASSETS"); env && *env) dirs.emplace_back(env);
+    const std::string pack = packAssetRoot();
+    if (dirs.empty() || dirs.front() != pack) dirs.push_back(pack);
+    return dirs;
 }
 
-std::string& root() {
-    static std::string dir = defaultRoot();
-    return dir;
+std::vector<std::string>& roots() {
+    static std::vector<std::string> dirs = defaultRoots();
+    return dirs;
 }
 
 std::vector<std::string>& missingList() {
@@ -27,19 +28,59 @@ std::vector<std::string>& missingList() {
     return names;
 }
 
-}  // namespace
-
-void setAssetRoot(const std::string& dir) { root() = dir; }
-
-const std::string& assetRoot() { return root(); }
-
-std::string resolveAssetPath(const std::string& name) {
-    if (name.empty()) return name;
-    if (name[0] == '/') return name;
-    const std::string& dir = root();
+std::string joinRoot(const std::string& dir, const std::string& name) {
     if (dir.empty()) return name;
     if (dir.back() == '/') return dir + name;
     return dir + "/" + name;
+}
+
+bool exists(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0;
+}
+
+}  // namespace
+
+std::string packAssetRoot() {
+#ifdef HC_DEFAULT_ASSET_DIR
+    return HC_DEFAULT_ASSET_DIR;
+#else
+    return "assets";
+#endif
+}
+
+void setAssetRoots(std::vector<std::string> dirs) {
+    if (dirs.empty()) dirs.emplace_back();
+    roots() = std::move(dirs);
+}
+
+const std::vector<std::string>& assetRoots() { return roots(); }
+
+void setAssetRoot(const std::string& dir) { setAssetRoots({dir}); }
+
+const std::string& assetRoot() { return roots().front(); }
+
+std::string resolveAssetPath(const std::string& name) {
+    if (name.empty() || name[0] == '/') return name;
+    const std::vector<std::string>& dirs = roots();
+    if (dirs.size() > 1) {
+        for (const std::string& dir : dirs) {
+            std::string path = joinRoot(dir, name);
+            if (exists(path)) return path;
+        }
+    }
+    return joinRoot(dirs.front(), name);
+}
+
+std::vector<std::string> assetCandidates(const std::string& name) {
+    if (name.empty() || name[0] == '/') return {name};
+    std::vector<std::string> paths;
+    for (const std::string& dir : roots()) {
+        std::string path = joinRoot(dir, name);
+        if (exists(path)) paths.push_back(std::move(path));
+    }
+    if (paths.empty()) paths.push_back(joinRoot(roots().front(), name));
+    return paths;
 }
 
 thread_local std::vector<std::pair<std::string, std::string>>* deferredNotes = nullptr;

@@ -1,5 +1,9 @@
 #include "eng/DecodePool.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -63,11 +67,14 @@ void drawnBox(const std::vector<uint8_t>& bottomUp, int w, int h, int box[4]) {
 bool readPngSize(const std::string& path, int& width, int& height) {
     static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     unsigned char head[24];
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return false;
-    size_t got = std::fread(head, 1, sizeof head, file);
-    std::fclose(file);
-    if (got != sizeof head || std::memcmp(head, kSignature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0)
+    // Never blocks: a pipe or a device named like a picture is no picture.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat info {};
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    const ssize_t got = regular ? ::read(fd, head, sizeof head) : -1;
+    ::close(fd);
+    if (got != ssize_t(sizeof head) || std::memcmp(head, kSignature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0)
         return false;
     uint32_t w = bigEndian(head + 16), h = bigEndian(head + 20);
     if (w == 0 || h == 0 || w > 0x7fffffffu || h > 0x7fffffffu) return false;

@@ -1,12 +1,10 @@
 #include "eng/Image.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
-#include <cstdio>
 
+#include "eng/FileWriter.h"
 #include "eng/Log.h"
+#include "render/PngEncoder.h"
 
 namespace eng {
 
@@ -46,30 +44,11 @@ Image* Image::create(int w, int h, std::vector<uint8_t> rgbaTopDown) {
 }
 
 bool Image::saveToFile(const std::string& path, bool withAlpha) const {
-    if (path.empty()) {
-        log("Image: cannot save without a file name");
-        return false;
-    }
-    std::vector<uint8_t> data = pixelsForFile(pixels_, withAlpha);
-    int channels = withAlpha ? 4 : 3;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        data.data(), width_, height_, channels * 8, width_ * channels,
-        withAlpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24);
-    if (!surface) {
-        log("Image: cannot save '%s': %s", path.c_str(), SDL_GetError());
-        return false;
-    }
-    std::string temp = path + ".tmp";
-    int result = IMG_SavePNG(surface, temp.c_str());
-    SDL_FreeSurface(surface);
-    if (result != 0) {
-        log("Image: cannot save '%s': %s", path.c_str(), IMG_GetError());
-        std::remove(temp.c_str());
-        return false;
-    }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        log("Image: cannot move the saved picture into '%s'", path.c_str());
-        std::remove(temp.c_str());
+    const std::vector<uint8_t> data = pixelsForFile(pixels_, withAlpha);
+    const std::vector<uint8_t> png = encodePng(data.data(), width_, height_, withAlpha ? 4 : 3);
+    std::string why = "cannot encode the picture";
+    if (png.empty() || !replaceFileContents(path, png.data(), png.size(), why)) {
+        log("Image: cannot save '%s': %s", path.c_str(), why.c_str());
         return false;
     }
     return true;

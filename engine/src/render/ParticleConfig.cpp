@@ -3,18 +3,19 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <pugixml.hpp>
 #include <vector>
 
 #include "eng/AssetPaths.h"
 #include "eng/Log.h"
+#include "eng/PictureFile.h"
 
 namespace eng {
 
 namespace {
+
+constexpr size_t kMaxPlistBytes = size_t(16) << 20;
 
 struct PlistValue {
     std::string text;
@@ -202,6 +203,36 @@ std::string joined(const std::vector<std::string>& names) {
     return out;
 }
 
+struct ExtentField {
+    const char* key;
+    float ParticleConfig::*field;
+};
+
+// Sizes and radii past the extent only cost fill; they are held to it.
+const ExtentField kExtentFields[] = {
+    {"startParticleSize", &ParticleConfig::startSize},
+    {"startParticleSizeVariance", &ParticleConfig::startSizeVariance},
+    {"finishParticleSize", &ParticleConfig::endSize},
+    {"finishParticleSizeVariance", &ParticleConfig::endSizeVariance},
+    {"maxRadius", &ParticleConfig::startRadius},
+    {"maxRadiusVariance", &ParticleConfig::startRadiusVariance},
+    {"minRadius", &ParticleConfig::endRadius},
+    {"minRadiusVariance", &ParticleConfig::endRadiusVariance},
+};
+
+void clampExtents(ParticleConfig& config, const std::string& name) {
+    std::vector<std::string> clamped;
+    for (const ExtentField& entry : kExtentFields) {
+        float& value = config.*entry.field;
+        if (std::fabs(value) <= kMaxParticleExtent) continue;
+        value = std::copysign(kMaxParticleExtent, value);
+        clamped.emplace_back(entry.key);
+    }
+    if (!clamped.empty())
+        log("Particle plist '%s': %s held to %.0f points", name.c_str(), joined(clamped).c_str(),
+            double(kMaxParticleExtent));
+}
+
 // Warns about values the system cannot honour; the config stays usable.
 void checkLimits(ParticleConfig& config, const std::string& name) {
     if (config.maxParticles > kMaxParticlesPerSystem) {
@@ -209,6 +240,7 @@ void checkLimits(ParticleConfig& config, const std::string& name) {
             kMaxParticlesPerSystem);
         config.maxParticles = kMaxParticlesPerSystem;
     }
+    clampExtents(config, name);
     if (config.maxParticles > 0 && config.lifespan <= 0)
         log("Particle plist '%s': particleLifespan is not positive, so nothing is emitted", name.c_str());
 }
@@ -251,13 +283,13 @@ bool parseParticleConfig(const std::string& xml, const std::string& name, Partic
 
 bool loadParticleConfig(const std::string& plistFile, ParticleConfig& config) {
     config = ParticleConfig();
-    std::ifstream in(resolveAssetPath(plistFile), std::ios::binary);
-    if (plistFile.empty() || !in) {
-        noteMissingAsset(plistFile, "file not found");
+    std::vector<uint8_t> bytes;
+    std::string why = "file not found";
+    if (plistFile.empty() || !readRegularFile(resolveAssetPath(plistFile), kMaxPlistBytes, bytes, why)) {
+        noteMissingAsset(plistFile, why.c_str());
         return false;
     }
-    std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return parseParticleConfig(xml, plistFile, config);
+    return parseParticleConfig(std::string(bytes.begin(), bytes.end()), plistFile, config);
 }
 
 }  // namespace eng

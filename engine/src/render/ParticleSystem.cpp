@@ -14,6 +14,7 @@
 
 #include "eng/AssetPaths.h"
 #include "eng/Log.h"
+#include "eng/PictureFile.h"
 #include "eng/Renderer.h"
 #include "eng/TextureCache.h"
 
@@ -105,9 +106,10 @@ bool inflateBytes(const std::vector<uint8_t>&, std::vector<uint8_t>&) { return f
 #endif
 
 // PNG bytes to a premultiplied texture; null when they are not a picture.
+// The caller has checked the header against the size limits.
 Texture* textureFromPng(const std::vector<uint8_t>& png) {
     SDL_RWops* memory = SDL_RWFromConstMem(png.data(), int(png.size()));
-    SDL_Surface* loaded = memory ? IMG_Load_RW(memory, 1) : nullptr;
+    SDL_Surface* loaded = memory ? IMG_LoadTyped_RW(memory, 1, "PNG") : nullptr;
     if (!loaded) return nullptr;
     SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
@@ -144,6 +146,11 @@ Texture* embeddedTexture(const std::string& base64, const std::string& plistFile
             return whiteDot();
         }
         bytes.swap(inflated);
+    }
+    std::string why;
+    if (!checkPngHeader(bytes.data(), bytes.size(), why)) {
+        log("Particle plist '%s': textureImageData refused (%s); drawing plain dots", plistFile.c_str(), why.c_str());
+        return whiteDot();
     }
     Texture* texture = textureFromPng(bytes);
     if (!texture) {

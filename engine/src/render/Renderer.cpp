@@ -8,6 +8,7 @@
 
 #include "eng/GLView.h"
 #include "eng/Log.h"
+#include "eng/PictureFile.h"
 #include "eng/Texture.h"
 
 namespace eng {
@@ -167,6 +168,9 @@ bool Renderer::init() {
     invalidateStateCache();
     ready_ = sprite_.name != 0 && mesh_.name != 0 && vao_ != 0;
     if (!ready_) log("Renderer: cannot start drawing");
+    GLint maxSide = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
+    setMaxTextureSide(maxSide);
     if (ready_) scheduleWarmUp();
     return ready_;
 }

@@ -10,6 +10,7 @@
 #include "eng/AssetPaths.h"
 #include "eng/Image.h"
 #include "eng/Log.h"
+#include "eng/PictureFile.h"
 #include "eng/Renderer.h"
 
 namespace eng {
@@ -36,31 +37,29 @@ size_t& uploadedTotal() {
     return bytes;
 }
 
-// Decodes a picture file to top-down RGBA8; logs through noteMissingAsset on failure.
-bool decodeFile(const std::string& path, std::vector<uint8_t>& rgba, int& w, int& h) {
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (!file) {
-        noteMissingAsset(path, "file not found");
-        return false;
-    }
-    SDL_Surface* loaded = IMG_Load_RW(file, 1);
+// Decodes a picture file to top-down RGBA8; false and why when it cannot be had.
+// Only regular files are opened and the header is checked before any pixel is allocated.
+bool decodePicture(const std::string& path, std::vector<uint8_t>& rgba, int& w, int& h, std::string& why) {
+    std::vector<uint8_t> bytes;
+    if (!readRegularFile(path, kMaxPictureFileBytes, bytes, why)) return false;
+    if (!checkPngHeader(bytes.data(), bytes.size(), why)) return false;
+    SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    SDL_Surface* loaded = memory ? IMG_LoadTyped_RW(memory, 1, "PNG") : nullptr;
     if (!loaded) {
-        std::string why = std::string("not a readable picture (") + IMG_GetError() + ")";
-        noteMissingAsset(path, why.c_str());
+        why = std::string("not a readable picture (") + IMG_GetError() + ")";
         return false;
     }
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (!converted) {
-        std::string why = std::string("cannot convert its pixels (") + SDL_GetError() + ")";
-        noteMissingAsset(path, why.c_str());
+        why = std::string("cannot convert its pixels (") + SDL_GetError() + ")";
         return false;
     }
     w = converted->w;
     h = converted->h;
     if (!Texture::sizeIsSane(w, h)) {
         SDL_FreeSurface(converted);
-        noteMissingAsset(path, "picture size is out of range");
+        why = "picture size is out of range";
         return false;
     }
     rgba.resize(size_t(w) * size_t(h) * 4);
@@ -86,17 +85,32 @@ std::vector<uint8_t> Texture::flipRows(const uint8_t* rgba, int w, int h) {
 }
 
 bool Texture::decodeForUpload(const std::string& resolvedPath, std::vector<uint8_t>& pixels, int& w, int& h) {
+    std::string why;
+    if (decodeForUpload(resolvedPath, pixels, w, h, why)) return true;
+    noteMissingAsset(resolvedPath, why.c_str());
+    return false;
+}
+
+bool Texture::decodeForUpload(const std::string& resolvedPath, std::vector<uint8_t>& pixels, int& w, int& h,
+                              std::string& why) {
     std::vector<uint8_t> rgba;
-    if (!decodeFile(resolvedPath, rgba, w, h)) return false;
+    if (!decodePicture(resolvedPath, rgba, w, h, why)) return false;
     premultiply(rgba);
     pixels = flipRows(rgba.data(), w, h);
     return true;
 }
 
 Texture* Texture::createFromFile(const std::string& resolvedPath) {
+    std::string why;
+    Texture* tex = tryCreateFromFile(resolvedPath, why);
+    if (!tex) noteMissingAsset(resolvedPath, why.c_str());
+    return tex;
+}
+
+Texture* Texture::tryCreateFromFile(const std::string& resolvedPath, std::string& why) {
     std::vector<uint8_t> pixels;
     int w = 0, h = 0;
-    if (!decodeForUpload(resolvedPath, pixels, w, h)) return nullptr;
+    if (!decodeForUpload(resolvedPath, pixels, w, h, why)) return nullptr;
     auto* tex = new Texture();
     tex->source_ = Source::File;
     tex->path_ = resolvedPath;

@@ -34,20 +34,47 @@ std::map<std::string, Ref<Texture>>::const_iterator TextureCache::find(const std
     return textures_.find(resolveAssetPath(key));
 }
 
-Texture* TextureCache::addImage(const std::string& name) {
+Texture* TextureCache::addImage(const std::string& name) { return addFile(name, false); }
+
+Texture* TextureCache::addImageDecoded(const std::string& name) { return addFile(name, true); }
+
+Texture* TextureCache::addFile(const std::string& name, bool decodeNow) {
     if (name.empty()) {
         noteMissingAsset(name, "no file name given");
         return nullptr;
     }
     auto it = find(name);
     if (it != textures_.end()) return it->second.get();
-    std::string path = resolveAssetPath(name);
-    // Decoded by the pool while the scene builds; the first draw waits for it.
-    Texture* tex = Texture::createFromFileAsync(path);
-    if (!tex) tex = Texture::createFromFile(path);
+    Texture* tex = decodeNow ? loadFromLayers(assetCandidates(name)) : load(name);
     if (!tex) return nullptr;
-    textures_[path] = tex;
+    textures_[resolveAssetPath(name)] = tex;
     return tex;
+}
+
+Texture* TextureCache::load(const std::string& name) {
+    const std::vector<std::string> paths = assetCandidates(name);
+    if (paths.size() > 1) return loadFromLayers(paths);
+    // Decoded by the pool while the scene builds; the first draw waits for it.
+    Texture* tex = Texture::createFromFileAsync(paths.front());
+    return tex ? tex : Texture::createFromFile(paths.front());
+}
+
+Texture* TextureCache::loadFromLayers(const std::vector<std::string>& paths) {
+    // A broken file in an upper folder falls back to the one beneath it.
+    std::string firstPath, firstWhy;
+    for (const std::string& path : paths) {
+        std::string why;
+        Texture* tex = Texture::tryCreateFromFile(path, why);
+        if (tex && !firstPath.empty())
+            log("Cannot load '%s': %s; using '%s' instead", firstPath.c_str(), firstWhy.c_str(), path.c_str());
+        if (tex) return tex;
+        if (firstPath.empty()) {
+            firstPath = path;
+            firstWhy = why;
+        }
+    }
+    noteMissingAsset(firstPath, firstWhy.c_str());
+    return nullptr;
 }
 
 Texture* TextureCache::addImageWithKey(const std::string& key, Texture* texture) {
