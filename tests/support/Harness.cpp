@@ -123,19 +123,25 @@ eng::Vec2 Harness::toView(float x, float y) const {
     return {x * frame.width / kDesignW, (kDesignH - y) * frame.height / kDesignH};
 }
 
-void Harness::down(float x, float y) {
+void Harness::down(float x, float y) { fingerDown(0, x, y); }
+
+void Harness::move(float x, float y) { fingerMove(0, x, y); }
+
+void Harness::up(float x, float y) { fingerUp(0, x, y); }
+
+void Harness::fingerDown(int finger, float x, float y) {
     finger_ = {x, y};
-    eng::TouchInput::instance().down(0, toView(x, y));
+    eng::TouchInput::instance().down(finger, toView(x, y));
 }
 
-void Harness::move(float x, float y) {
+void Harness::fingerMove(int finger, float x, float y) {
     finger_ = {x, y};
-    eng::TouchInput::instance().move(0, toView(x, y));
+    eng::TouchInput::instance().move(finger, toView(x, y));
 }
 
-void Harness::up(float x, float y) {
+void Harness::fingerUp(int finger, float x, float y) {
     finger_ = {x, y};
-    eng::TouchInput::instance().up(0, toView(x, y));
+    eng::TouchInput::instance().up(finger, toView(x, y));
 }
 
 void Harness::tap(float x, float y) {

@@ -37,6 +37,10 @@ public:
     void up(float x, float y);
     void tap(float x, float y);
     void drag(float x1, float y1, float x2, float y2, float seconds);
+    // The same for one finger of several; the plain calls above are finger 0.
+    void fingerDown(int finger, float x, float y);
+    void fingerMove(int finger, float x, float y);
+    void fingerUp(int finger, float x, float y);
 
     void back();
     void background();

@@ -1,5 +1,5 @@
 // The tool machine at the two ends of a touch: what a touch-down picks up and
-// what a touch-up puts back; the voice lines, the praise and the drag clock.
+// what a touch-up puts back.
 #include "NailView.h"
 #include "ZorActions.h"
 #include "ZorArray.h"
@@ -13,16 +13,8 @@
 
 namespace {
 
-constexpr DesignPoint kParked = {-1000000, -1000000};
 constexpr const char* kFirstPanelPick = "nailView1_Selecting any tool.m4a";
 constexpr const char* kLaterPanelPick = "nailView2_Selecting any tool.m4a";
-
-const char* const kPraiseLines[] = {"Superb.m4a",        "Well done.m4a",      "Wow.m4a",
-                                    "You are neat.m4a", "You are unique.m4a", "You tried hard.m4a"};
-const char* const kOuchLines[] = {"nailView_eeeeh !.m4a",         "nailView_its hurt badly.m4a", "nailView_ouch.m4a",
-                                  "nailView_uh - oh its painful.m4a", "oohhh no.m4a", "small Pain Aahh.m4a",
-                                  "aaaaaa.m4a"};
-const char* const kInjectionOuchLines[] = {"nailView_eeeeh !.m4a", "nailView_ouch.m4a", "aaaaaa.m4a"};
 
 // Tray slots, where each tool returns.
 constexpr DesignPoint kShowerSlot = {241, 70}, kTowelSlot = {521, 94}, kInjectionSlot = {118, 116},
@@ -38,10 +30,6 @@ eng::Vec2 offsetFrom(const eng::Node* node, float dx, float dy) {
 }  // namespace
 
 // ---- Shared steps ----------------------------------------------------------
-
-void NailView::storeTouch(const eng::TouchSet& touches) {
-    if (!touches.empty()) touchPoint = touches.front()->getLocation();
-}
 
 void NailView::stopSound(unsigned id) const {
     if (id) ZorSound::stopEffect(id);
@@ -60,48 +48,9 @@ void NailView::pickButton(eng::Sprite* button) {
     park(button);
 }
 
-void NailView::moveAndPark(eng::Node* node, DesignPoint to, float duration) {
-    node->runAction(ZorSequence::applySequence(eng::MoveTo::create(duration, ZorDesign::toPoints(to)),
-                                               ZorHide::create(), eng::Place::create(ZorDesign::toPoints(kParked)),
-                                               nullptr));
-}
-
-void NailView::returnTool(eng::Node* node, DesignPoint slot, float duration) {
-    node->stopAllActions();
-    moveAndPark(node, slot, duration);
-}
-
-void NailView::buttonBack(eng::Sprite* button, DesignPoint slot, float duration) {
-    button->stopAllActions();
-    button->runAction(ZorSequence::applySequence(eng::MoveTo::create(duration, ZorDesign::toPoints(slot)),
-                                                 ZorShow::create(), nullptr));
-}
-
 void NailView::restartParticles(eng::ParticleSystem* particles) {
     particles->stopSystem();
     particles->resetSystem();
-}
-
-void NailView::taskPraise() {
-    restartParticles(taskFinishStars);
-    ZorTimer::ZorScheduleOnce(this, schedule_selector(NailView::fun_Appreciation), 0.5f);
-}
-
-void NailView::patientShows(void (PatientCharacter::*expression)()) {
-    ZorTimer::ZorUnschedule(this, schedule_selector(PatientCharacter::NormalExpression));
-    (this->*expression)();
-    ZorTimer::ZorScheduleOnce(this, schedule_selector(PatientCharacter::NormalExpression), 1);
-}
-
-void NailView::randomExpressionEvery12s() {
-    ZorTimer::ZorSchedule(this, schedule_selector(PatientCharacter::RandomExpression), 12);
-}
-
-// Scales of 1.1 and 1 are factors of the node's normal scale.
-void NailView::pulseOnce(eng::Node* node) {
-    const float sx = axesX(), sy = axesY();
-    node->runAction(ZorSequence::applySequence(ZorScaleTo::applyScale(0.1f, 1.1f * sx, 1.1f * sy),
-                                               ZorScaleTo::applyScale(0.1f, sx, sy), nullptr));
 }
 
 void NailView::placeInjectionAround(eng::Vec2 barrel, bool showParts) {
@@ -116,31 +65,6 @@ void NailView::placeInjectionAround(eng::Vec2 barrel, bool showParts) {
             part->setVisible(true);
 }
 
-// ---- Voices, praise, clock -------------------------------------------------
-
-void NailView::fun_Appreciation(float) {
-    stopSound(praiseSound);
-    praiseSound = ZorSound::playEffect(kPraiseLines[eng::arc4random() % 6]);
-}
-
-void NailView::fun_Sound_Ouch() {
-    stopSound(ouchVoice);
-    ouchVoice = ZorSound::playEffect(kOuchLines[eng::arc4random() % 7]);
-}
-
-void NailView::fun_Sound_Injection_Ouch() {
-    stopSound(injectionOuchVoice);
-    injectionOuchVoice = ZorSound::playEffect(kInjectionOuchLines[eng::arc4random() % 3]);
-}
-
-void NailView::fun_Clock(float) {
-    ++clockTicks;
-    if (clockTicks - lastMoveTick > 3) {
-        if (injectionSound) ZorSound::pauseEffect(injectionSound);
-        injectionSoundPaused = 1;
-    }
-}
-
 void NailView::fun_ResetToolFinishParticle(float) {
     taskPraise();
     fun_Hide_hint(13);
@@ -148,12 +72,7 @@ void NailView::fun_ResetToolFinishParticle(float) {
 
 // ---- Touch-down ------------------------------------------------------------
 
-void NailView::touchesBegan(const eng::TouchSet& touches) {
-    storeTouch(touches);
-    followTouchBegan();
-    clockTicks = 0;
-    clockRunning = 0;
-    ZorTimer::ZorUnschedule(this, schedule_selector(NailView::fun_Clock));
+void NailView::levelTouchBegan() {
     pickFromFirstChain();
     pickFromSecondChain();
     eng::log("%f,%f", touchPoint.x, touchPoint.y);
@@ -162,21 +81,21 @@ void NailView::touchesBegan(const eng::TouchSet& touches) {
 // Returns whether a row acted (or the germ row ended the chain).
 bool NailView::pickFromFirstChain() {
     const eng::Vec2 p = touchPoint;
-    if (hits(showerButton, p)) return pickShowerButton(), true;
-    if (hits(showerHead, p)) return pickShowerHead(), true;
-    if (hits(towelButton, p) && showerHeadWaiting == 0) return pickTowel(), true;
-    if (hits(waterShowerButton, p)) return pickWaterShower(), true;
-    if (hits(dryerButton, p)) return pickDryer(), true;
-    if (hits(injectionButton, p)) return pickInjection(), true;
-    if (hits(injectionPushArea, p) && plungerEnabled) {
+    if (hits(showerButton)) return pickShowerButton(), true;
+    if (hits(showerHead)) return pickShowerHead(), true;
+    if (hits(towelButton) && showerHeadWaiting == 0) return pickTowel(), true;
+    if (hits(waterShowerButton)) return pickWaterShower(), true;
+    if (hits(dryerButton)) return pickDryer(), true;
+    if (hits(injectionButton)) return pickInjection(), true;
+    if (hits(injectionPushArea) && plungerEnabled) {
         currentTool = NailToolPlunger;
         plungerStart = plungerLast = p;
         return true;
     }
-    if (hits(drillButton, p)) return pickDrill(), true;
+    if (hits(drillButton)) return pickDrill(), true;
     if (germsActive == 1 && injectionHeld == 0) {
         for (int i = 0; i < kPullGerms; ++i) {
-            if (!hits(pullGerms[i], p) || germDone[i] != 0 || germHeld != 0) continue;
+            if (!hits(pullGerms[i]) || germDone[i] != 0 || germHeld != 0) continue;
             currentTool = NailToolGermPull;
             pullGerms[i]->stopAllActions();
             germPullOrigin = pullGerms[i]->getPosition();
@@ -187,34 +106,34 @@ bool NailView::pickFromFirstChain() {
         }
         return true;
     }
-    if (hits(sprayButton, p) && toolTouchOn) return pickSpray(), true;
-    if (hits(cutterButton, p) && toolTouchOn) return pickCutter(), true;
-    if (hits(cutter, p) && cutterPlaced) return cutNail(), true;
-    if (hits(iceButton, p) && toolTouchOn) return pickIce(), true;
-    if (hits(xrayButton, p) && xrayAvailable && toolTouchOn) return pickXray(), true;
-    if (hits(xrayDarkMask, p) && xrayAvailable) {
+    if (hits(sprayButton) && toolTouchOn) return pickSpray(), true;
+    if (hits(cutterButton) && toolTouchOn) return pickCutter(), true;
+    if (hits(cutter) && cutterPlaced) return cutNail(), true;
+    if (hits(iceButton) && toolTouchOn) return pickIce(), true;
+    if (hits(xrayButton) && xrayAvailable && toolTouchOn) return pickXray(), true;
+    if (hits(xrayDarkMask) && xrayAvailable) {
         currentTool = NailToolXray;
         return true;
     }
-    if (hits(boneArea, p) && boneFound) return tapBone(), true;
+    if (hits(boneArea) && boneFound) return tapBone(), true;
     return false;
 }
 
 void NailView::pickFromSecondChain() {
     const eng::Vec2 p = touchPoint;
-    if (hits(forkRemover, p)) {
+    if (hits(forkRemover)) {
         currentTool = NailToolForkOnThorn;
-    } else if (hits(forkRemoverButton, p) && toolTouchOn) {
+    } else if (hits(forkRemoverButton) && toolTouchOn) {
         pickForkRemover();
-    } else if (hits(tissueButton, p) && toolTouchOn) {
+    } else if (hits(tissueButton) && toolTouchOn) {
         pickTissue();
-    } else if (hits(tubeButton, p) && toolTouchOn && bloodWiped == 1 && thornsPraised == 1) {
+    } else if (hits(tubeButton) && toolTouchOn && bloodWiped == 1 && thornsPraised == 1) {
         pickTube();
-    } else if (hits(plasterCotton, p) && cottonPlaced == 0) {
+    } else if (hits(plasterCotton) && cottonPlaced == 0) {
         ZorSound::playEffect("Button.m4a");
         currentTool = NailToolPlasterCotton;
-        pulseOnce(plasterCotton);
-    } else if (hits(plasterButton, p) && plasterEnabled && toolTouchOn) {
+        toolPop(plasterCotton);
+    } else if (hits(plasterButton) && plasterEnabled && toolTouchOn) {
         pickPlaster();
     }
 }
@@ -338,14 +257,14 @@ void NailView::pickSpray() {
     spray->setRotation(0);
     place(spray, kSpraySlot);
     spray->setVisible(true);
-    pulseOnce(spray);
+    toolPop(spray);
     sprayMist2->setVisible(true);
     place(sprayMist2, {261, 208});
     sprayMist2->stopAllActions();
     sprayMist2->runAction(ZorRepeatForever::applyRepeatForever(ZorFrameAnimation::applyFrame(0.1f, sprayFrames)));
     place(sprayMist1, {235, 207});
     sprayMist1->setVisible(true);
-    pulseOnce(sprayMist1);
+    toolPop(sprayMist1);
 }
 
 void NailView::pickCutter() {
@@ -367,16 +286,15 @@ void NailView::cutNail() {
     fun_Sound_Ouch();
     currentTool = NailToolCutter;
     eng::Sprite* piece = nailParts[injuredFinger][kNailParts - 1];
-    miniFinishParticles->setPosition(piece->getPosition());
-    restartParticles(miniFinishParticles);
+    burstAt(piece->getPosition());
     piece->stopAllActions();
     piece->runAction(ZorSequence::applySequence(
         ZorSpawn::applySpawn(eng::MoveTo::create(1, {piece->getPositionX(), -200 * axesY()}),
                              eng::RotateBy::create(1, 360), nullptr),
-        eng::Place::create(ZorDesign::toPoints(kParked)), nullptr));
+        eng::Place::create(parkedPoint()), nullptr));
     cutter->setRotation(5);
     taskPraise();
-    patientShows(&PatientCharacter::HitExpression);
+    patientShows(&PatientCharacter::HitExpression, 1);
     thirdPanelDone[1] = 1;
 }
 
@@ -435,7 +353,7 @@ void NailView::pickForkRemover() {
     reorderChild(forkRemover, 10);
     placeAt(forkRemover, touchPoint);
     forkRemover->setVisible(true);
-    pulseOnce(forkRemover);
+    toolPop(forkRemover);
     placeAt(forkRemoverArea, offsetFrom(forkRemover, -4, 234));
 }
 
@@ -456,7 +374,7 @@ void NailView::pickTissue() {
     ZorImage::imageChange(tissue, "NailView_Tissue1.png");
     place(tissue, kTissueSlot);
     tissue->setVisible(true);
-    pulseOnce(tissue);
+    toolPop(tissue);
     place(tissueArea, kTissueSlot);
     placeAt(tissueTarget, offsetFrom(bloodSpot, 0, -20));
     const float s = meanScale();
@@ -499,19 +417,12 @@ void NailView::pickPlaster() {
     ZorSound::playEffect(kLaterPanelPick);
     currentTool = NailToolPlaster;
     fun_hint(14);
-    pulseOnce(plasterButton);
+    toolPop(plasterButton);
 }
 
 // ---- Touch-up --------------------------------------------------------------
 
-void NailView::touchesEnded(const eng::TouchSet& touches) {
-    storeTouch(touches);
-    followTouchEnded();
-    clockTicks = 0;
-    clockRunning = 0;
-    ZorTimer::ZorUnschedule(this, schedule_selector(NailView::fun_Clock));
-    releaseTool();
-}
+void NailView::levelTouchEnded() { releaseTool(); }
 
 // Each row reads the tool anew; a row that sets it to 0 ends the matching.
 void NailView::releaseTool() {
@@ -521,7 +432,7 @@ void NailView::releaseTool() {
     if (currentTool == NailToolDryer) releaseDryer();
     if (currentTool == NailToolInjection) releaseInjection();
     if (currentTool == NailToolPlunger) {
-        if (injectionSound) ZorSound::pauseEffect(injectionSound);
+        if (injectionSoundId) ZorSound::pauseEffect(injectionSoundId);
         injectionSoundPaused = 1;
     }
     if (currentTool == NailToolDrill) releaseDrill();
@@ -558,7 +469,7 @@ void NailView::releaseTowel() {
     currentTool = NailToolNone;
     fun_Hide_hint(2);
     fun_Show_Settings();
-    returnTool(towel, kTowelSlot, 0.3f);
+    sendHome(towel, kTowelSlot, 0.3f);
     buttonBack(towelButton, kTowelSlot, 0.3f);
     park(towelArea);
     if (handDropsWiped == 1) {
@@ -574,10 +485,10 @@ void NailView::releaseWaterShower() {
     currentTool = NailToolNone;
     fun_Hide_hint(4);
     fun_Show_Settings();
-    returnTool(waterShower, kWaterShowerSlot, 0.3f);
+    sendHome(waterShower, kWaterShowerSlot, 0.3f);
     showerWater->stopSystem();
     park(showerWater);
-    returnTool(waterShowerArea, {458, 228}, 0.3f);
+    sendHome(waterShowerArea, {458, 228}, 0.3f);
     buttonBack(waterShowerButton, kWaterShowerSlot, 0.3f);
     fun_Shift2_panel();
 }
@@ -587,9 +498,9 @@ void NailView::releaseDryer() {
     currentTool = NailToolNone;
     fun_Hide_hint(5);
     fun_Show_Settings();
-    returnTool(dryer, kDryerSlot, 0.3f);
-    returnTool(dryerAir, {607, 274}, 0.3f);
-    returnTool(dryerArea, {607, 274}, 0.3f);
+    sendHome(dryer, kDryerSlot, 0.3f);
+    sendHome(dryerAir, {607, 274}, 0.3f);
+    sendHome(dryerArea, {607, 274}, 0.3f);
     buttonBack(dryerButton, kDryerSlot, 0.3f);
     fun_Shift2_panel();
 }
@@ -598,7 +509,7 @@ void NailView::releaseInjection() {
     fun_Hide_hint(3);
     fun_Show_Settings();
     injectionIndicator->setVisible(false);
-    returnTool(injectionBarrel, kInjectionSlot, 0.3f);
+    sendHome(injectionBarrel, kInjectionSlot, 0.3f);
     park(injectionArea);
     const eng::Vec2 slot = ZorDesign::toPoints(kInjectionSlot);
     struct PartRow {
@@ -609,7 +520,7 @@ void NailView::releaseInjection() {
                              {injectionPlungerHead, 0, 10},  {injectionPlunger, 0, 22},
                              {injectionPushArea, 0, 0}};
     for (const PartRow& row : parts)
-        returnTool(row.part, {(slot.x + row.dx) / axesX(), (slot.y + row.dy) / axesY()}, 0.3f);
+        sendHome(row.part, {(slot.x + row.dx) / axesX(), (slot.y + row.dy) / axesY()}, 0.3f);
     if (thirdPanelUp == 0) buttonBack(injectionButton, kInjectionSlot, 0.3f);
     currentTool = NailToolNone;
     injectionHeld = 0;
@@ -624,8 +535,8 @@ void NailView::releaseDrill() {
     }
     fun_Show_Settings();
     fun_Hide_hint(6);
-    returnTool(drill, kDrillSlot, 0.2f);
-    returnTool(drillArea, kDrillSlot, 0.2f);
+    sendHome(drill, kDrillSlot, 0.2f);
+    sendHome(drillArea, kDrillSlot, 0.2f);
     buttonBack(drillButton, kDrillSlot, 0.2f);
     currentTool = NailToolNone;
     fun_Shift2_panel();
@@ -656,9 +567,9 @@ void NailView::releaseSpray() {
     fun_Injury_indication_Hide();
     fun_Show_Settings();
     fun_Hide_hint(7);
-    returnTool(spray, kSpraySlot, 0.2f);
-    returnTool(sprayMist2, {261, 208}, 0.2f);
-    returnTool(sprayMist1, {235, 207}, 0.2f);
+    sendHome(spray, kSpraySlot, 0.2f);
+    sendHome(sprayMist2, {261, 208}, 0.2f);
+    sendHome(sprayMist1, {235, 207}, 0.2f);
     buttonBack(sprayButton, kSpraySlot, 0.2f);
     currentTool = NailToolNone;
     if (thirdPanelDone[0]) fun_Shift3_panel();
@@ -675,8 +586,8 @@ void NailView::releaseCutter() {
     fun_Show_Settings();
     fun_Hide_hint(8);
     cutterIndicator->setVisible(false);
-    returnTool(cutter, kCutterSlot, 0.3f);
-    returnTool(cutterArea, kCutterSlot, 0.3f);
+    sendHome(cutter, kCutterSlot, 0.3f);
+    sendHome(cutterArea, kCutterSlot, 0.3f);
     buttonBack(cutterButton, kCutterSlot, 0.3f);
     if (thirdPanelDone[1]) fun_Shift3_panel();
 }
@@ -686,8 +597,8 @@ void NailView::releaseIce() {
     currentTool = NailToolNone;
     fun_Show_Settings();
     fun_Hide_hint(9);
-    returnTool(ice, kIceSlot, 0.3f);
-    returnTool(iceArea, kIceSlot, 0.3f);
+    sendHome(ice, kIceSlot, 0.3f);
+    sendHome(iceArea, kIceSlot, 0.3f);
     buttonBack(iceButton, kIceSlot, 0.3f);
     if (thirdPanelDone[2]) fun_Shift3_panel();
 }
@@ -697,8 +608,8 @@ void NailView::releaseForkRemover() {
     fun_Fork_indication_Hide();
     fun_Show_Settings();
     fun_Hide_hint(11);
-    returnTool(forkRemover, kForkSlot, 0.2f);
-    returnTool(forkRemoverArea, kForkSlot, 0.2f);
+    sendHome(forkRemover, kForkSlot, 0.2f);
+    sendHome(forkRemoverArea, kForkSlot, 0.2f);
     buttonBack(forkRemoverButton, kForkSlot, 0.2f);
     park(thornIndicatorHand);
     currentTool = NailToolNone;
@@ -727,8 +638,8 @@ void NailView::releaseForkOnThorn() {
         setAxesScale(thorns[heldThorn]);
         restartThornWiggle(heldThorn);
     }
-    returnTool(forkRemover, kForkSlot, 0.2f);
-    returnTool(forkRemoverArea, kForkSlot, 0.2f);
+    sendHome(forkRemover, kForkSlot, 0.2f);
+    sendHome(forkRemoverArea, kForkSlot, 0.2f);
     buttonBack(forkRemoverButton, kForkSlot, 0.2f);
     park(thornIndicatorHand);
     dish->stopAllActions();
@@ -742,7 +653,7 @@ void NailView::releaseTissue() {
     toolTouchOn = 1;
     fun_Show_Settings();
     fun_Hide_hint(12);
-    returnTool(tissue, kTissueSlot, 0.2f);
+    sendHome(tissue, kTissueSlot, 0.2f);
     buttonBack(tissueButton, kTissueSlot, 0.2f);
     park(tissueArea);
     tissueTarget->stopAllActions();
@@ -755,7 +666,7 @@ void NailView::releaseTube() {
     toolTouchOn = 1;
     fun_Show_Settings();
     fun_Hide_hint(13);
-    returnTool(tube, kTubeSlot, 0.2f);
+    sendHome(tube, kTubeSlot, 0.2f);
     buttonBack(tubeButton, kTubeSlot, 0.2f);
     park(tubeArea);
     creamTarget->stopAllActions();

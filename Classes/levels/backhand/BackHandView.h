@@ -11,7 +11,7 @@
 
 #include <initializer_list>
 
-#include "PatientCharacter.h"
+#include "TreatmentLevel.h"
 #include "eng/Animate.h"
 #include "eng/Layer.h"
 #include "eng/Menu.h"
@@ -21,7 +21,7 @@
 #include "eng/Sprite.h"
 #include "eng/Touch.h"
 
-class BackHandView : public PatientCharacter {
+class BackHandView : public TreatmentLevel {
 public:
     static constexpr int kThorns = 5;
     static constexpr int kThornCandidates = 8;
@@ -60,13 +60,6 @@ public:
 
     bool init() override;
 
-    void touchesBegan(const eng::TouchSet& touches) override;
-    void touchesMoved(const eng::TouchSet& touches) override;
-    void touchesEnded(const eng::TouchSet& touches) override;
-    // A lost touch lets go of the tool as a lifted finger would.
-    void touchesCancelled(const eng::TouchSet& touches) override;
-    void keyBackClicked() override;
-
     // Build.
     void fun_Set_Tools();
     void fun_createHandZoom();
@@ -78,7 +71,6 @@ public:
     void fun_Set_Hint();
 
     // Tool machine helpers.
-    void fun_Clock(float dt = 0);
     void fun_resetInjection();
     void fun_reset_ForkRemover();
     void fun_DisableTools();
@@ -87,21 +79,12 @@ public:
     void fun_part1_CompleteCheck();
     void fun_HAndZoom();
     void fun_Shift_tool();
-    void fun_TouchEnable(float dt = 0);
     void fun_Selected_bandage(float dt = 0);
     void fun_ClockOn();
     void fun_ClockCount(float dt = 0);
     void fun_ZoomOut(float dt = 0);
-    void fun_NextAction(eng::Object* sender = nullptr);
-    void fun_PreviousAction(eng::Object* sender = nullptr);
-    void fun_gotoNextView(float dt = 0);
-    void fun_gotoPrevView(float dt = 0);
-    void fun_Hide_Settings();
-    void fun_Show_Settings();
 
     // Hints, markers and voice lines.
-    void fun_hint(int n);
-    void fun_Hide_hint(int n);
     void fun_Fork_Indication_Visible();
     void fun_Fork_indication_Hide();
     void fun_Ice_Indication_Visible();
@@ -112,9 +95,6 @@ public:
     void fun_Injury_indication_Hide();
     void fun_Blood_Indication_Visible();
     void fun_Blood_indication_Hide();
-    void fun_Appreciation(float dt = 0);
-    void fun_Sound_Ouch();
-    void fun_Sound_Injection_Ouch();
     void fun_BloodSound(float dt = 0);
     void fun_BloodSound_vocal(float dt = 0);
     void fun_resetIceSound(float dt = 0);
@@ -122,7 +102,6 @@ public:
     // ---- Level state ----------------------------------------------------
     eng::Size winSize;
     float sx = 1, sy = 1, s = 1;
-    int currentTool = NoTool;
     int heldThorn = -1;
     int thornPullReady = 1;
     unsigned char thornHeld = 0;
@@ -135,15 +114,15 @@ public:
     unsigned germsSoundId = 0, spraySoundId = 0, drillSoundId = 0;
     unsigned drillVoiceId = 0, bandageVoiceId = 0, scissorsVoiceId = 0;
     int drillVoiceSaid = 0, bandageVoiceSaid = 0, scissorsVoiceSaid = 0;
-    unsigned praiseVoiceId = 0, ouchVoiceId = 0, injectionOuchVoiceId = 0;
     eng::Vec2 thornPullStart;
     int syringeDot = 0;
     unsigned char syringeInDot = 0;
     eng::Vec2 plungerStart, plungerLast;
-    int idleTicks = 0, idleCheckOn = 0, lastMoveTick = 0;
     int injectionSoundOn = 0;
-    unsigned injectionSoundId = 0;
-    unsigned char injectionSoundPaused = 0;
+    // The drag clock's state under this level's names.
+    int& idleTicks = dragTicks;
+    int& idleCheckOn = dragClockOn;
+    int& lastMoveTick = lastPlungerTick;
     int injectionVoiceSaid = 0;
     int bloodRubs[kBloodSpots] = {};
     int zoomBloodRubs[kBloodSpots] = {};
@@ -219,18 +198,11 @@ public:
     eng::Sprite* redDotMarkers[kRedDots] = {};
     eng::Sprite* scrapeMarkers[kScrapes] = {};
     eng::Sprite* bloodMarkers[kBloodSpots] = {};
-    eng::Sprite* hints[kHints] = {};
 
     // Frame, tray and effects.
     eng::Sprite* background = nullptr;
     eng::Sprite* bottomPanel = nullptr;
     eng::Sprite* handPicture = nullptr;
-    eng::Menu* previousMenu = nullptr;
-    eng::MenuItemImage* previousButton = nullptr;
-    eng::Menu* nextMenu = nullptr;
-    eng::MenuItemImage* nextButton = nullptr;
-    eng::Menu* cameraMenu = nullptr;
-    eng::MenuItemImage* cameraButton = nullptr;
     eng::Sprite* deletePicture = nullptr;
     eng::Sprite* indicatorHand = nullptr;
     eng::Sprite* spareIndicatorHand = nullptr;
@@ -264,19 +236,19 @@ public:
     eng::Sprite* drillToolTouchArea = nullptr;
     eng::Sprite* dish = nullptr;
     eng::Sprite* dishTouchArea = nullptr;
-    // Retained by the level, released in its destructor.
-    eng::ParticleSystem* miniFinishParticle = nullptr;
-    eng::ParticleSystem* taskFinishParticle = nullptr;
-    eng::ParticleSystem* levelFinishParticle = nullptr;
-    eng::ParticleSystem* threadParticle = nullptr;
+    eng::ParticleSystem* threadParticle = nullptr;  // retained, released in the destructor
 
 private:
+    void levelTouchBegan() override;
+    void levelTouchMoved() override;
+    void levelTouchEnded() override;
+    eng::Scene* nextScene() override;
+    eng::Scene* previousScene() override;
+    bool dragClockWanted() const override { return !redDotsPraised; }
+
     // Build helpers.
     eng::Sprite* picture(eng::Node* parent, const char* file, float x, float y, int z);
     eng::Sprite* parkedPicture(eng::Node* parent, const char* file, int z);
-    eng::ParticleSystem* stoppedParticle(const char* file, float x, float y);
-    eng::Menu* navigationButton(const char* file, eng::SEL_MenuHandler action, float x, float y, int tag,
-                                eng::MenuItemImage** item);
     void addTrayButtons();
     void addToolPictures();
     void addThorn(int i);
@@ -288,23 +260,11 @@ private:
 
     // Small moves shared by every tool.
     eng::Vec2 pt(float x, float y) const;
-    void park(eng::Node* node);
-    // A node whose running moves would bring it back (the swinging pull hand).
-    void stopAndPark(eng::Node* node);
-    void sendBack(eng::Node* node, float x, float y, float duration);
-    void showBack(eng::Node* node, float x, float y, float duration);
-    void toolPop(eng::Node* node);
     // A fresh frame animation over the pictures, played once.
     static eng::Animate* frames(std::initializer_list<const char*> names, float delay);
     void startThornWiggle(eng::Node* thorn);
-    void taskPraise();
-    void restartMiniParticle(eng::Vec2 at);
-    void patientShows(void (PatientCharacter::*expression)(), float seconds);
     void startJumping(eng::Node* button, float jumpTime);
     void handOver(eng::Sprite* finished, eng::Sprite* next);
-    static bool touches(const eng::Node* a, const eng::Node* b);
-    bool hits(const eng::Node* node) const;
-    void readTouch(const eng::TouchSet& touches);
 
     // Progress.
     bool firstSetDone() const;
@@ -372,10 +332,5 @@ private:
     void dragScissors();
 
     // Hints and markers.
-    void runHintSequence(int n, float scaleX, float scaleY);
-    void showMarkers(eng::Sprite* const* markers, eng::Sprite* const* targets, const int* done, int count,
-                     float low, float high, float yShift);
-    void hideMarkers(eng::Sprite* const* markers, int count);
     void startHeartbeat(eng::Sprite* spot, float pause);
-    void pressNavigation(eng::MenuItemImage* item, float turn);
 };

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr float kParked = -1000000;
-constexpr float kRandomExpressionEvery = 12;
 
 // Where the tweezers close on each thorn and how the indicator hand shows the pull.
 struct ThornGrip {
@@ -65,14 +63,7 @@ bool allSet(const int* flags, int count) {
 
 }  // namespace
 
-void BackHandView::touchesMoved(const eng::TouchSet& set) {
-    if (set.empty()) return;
-    readTouch(set);
-    if (!idleCheckOn) {
-        idleCheckOn = 1;
-        if (!redDotsPraised) ZorTimer::ZorSchedule(this, schedule_selector(BackHandView::fun_Clock), 0.2f);
-    }
-    followTouchMoved();
+void BackHandView::levelTouchMoved() {
     switch (currentTool) {
         case Tweezers: dragTweezers(); break;
         case TweezersWithThorn: dragThorn(); break;
@@ -97,7 +88,7 @@ void BackHandView::dragTweezers() {
     forkTool->setPosition(touchPoint);
     forkToolTouchArea->setPosition(forkTool->getPosition() + pt(-4, 244));
     for (int i = 0; i < kThorns; ++i) {
-        if (thornDone[i] || !touches(forkToolTouchArea, thornLowerBases[i])) continue;
+        if (thornDone[i] || !meets(forkToolTouchArea, thornLowerBases[i])) continue;
         closeOnThorn(i);
         return;
     }
@@ -185,7 +176,7 @@ void BackHandView::thornComesOut(int i) {
     fun_HandExpression();
     ZorSound::playEffect("pin removal tool.m4a");
     fun_Sound_Ouch();
-    restartMiniParticle(thornShadows[i]->getPosition());
+    burstAt(thornShadows[i]->getPosition());
     thornShadows[i]->stopAllActions();
     thornShadows[i]->runAction(ZorRepeat::applyRepeat(
         ZorSequence::applySequence(
@@ -208,9 +199,9 @@ void BackHandView::carryThorn(int i) {
     thornShadows[i]->setAnchorPoint({0.5f, 0.5f});
     const DesignPoint offset = kGrips[i].carryOffset;
     thornShadows[i]->setPosition(forkToolTouchArea->getPosition() + pt(offset.x, offset.y));
-    if (!touches(thornShadows[i], dishTouchArea)) return;
+    if (!meets(thornShadows[i], dishTouchArea)) return;
 
-    ZorTimer::ZorSchedule(this, schedule_selector(PatientCharacter::RandomExpression), kRandomExpressionEvery);
+    scheduleRandomExpression();
     fun_part1_CompleteCheck();
     ZorSound::playEffect("putting pin on tray.m4a");
     fun_Show_Settings();
@@ -230,7 +221,7 @@ void BackHandView::dragIce() {
     iceTool->setPosition(touchPoint);
     iceToolTouchArea->setPosition(touchPoint);
     for (int k = 0; k < kSwellings; ++k) {
-        if (swellingDone[k] || !touches(swellings[k], iceToolTouchArea)) continue;
+        if (swellingDone[k] || !meets(swellings[k], iceToolTouchArea)) continue;
         patientShows(&PatientCharacter::HappyExpression, 1.5f);
         if (!iceVoiceGate) {
             fun_StopHandmovement();
@@ -240,7 +231,7 @@ void BackHandView::dragIce() {
             iceVoiceGate = 1;
             ZorTimer::ZorScheduleOnce(this, schedule_selector(BackHandView::fun_resetIceSound), 1);
         }
-        restartMiniParticle(swellings[k]->getPosition());
+        burstAt(swellings[k]->getPosition());
         iceTool->stopAllActions();
         iceTool->runAction(ZorSequence::applySequence(ZorRotateBy::applyRotate(0.2f, 180),
                                                       ZorRotateBy::applyRotate(0.1f, -250), nullptr));
@@ -265,7 +256,7 @@ void BackHandView::dragCotton() {
     cottonToolTouchArea->setPosition(touchPoint);
     int rubbed = -1;
     for (int k = 0; k < kBloodSpots; ++k)
-        if (!bloodDone[k] && touches(bloodSpots[k], cottonTool)) {
+        if (!bloodDone[k] && meets(bloodSpots[k], cottonTool)) {
             rubbed = k;
             break;
         }
@@ -281,12 +272,12 @@ void BackHandView::dragCotton() {
     } else {
         eng::Sprite* spot = bloodSpots[rubbed];
         patientShows(&PatientCharacter::HappyExpression, 1.5f);
-        restartMiniParticle(spot->getPosition());
+        burstAt(spot->getPosition());
         bloodDone[rubbed] = 1;
         ZorImage::imageChange(cottonTool, "BackHand_Blood-Cotton.png");
         spot->stopAllActions();
         spot->runAction(ZorSequence::applySequence(ZorScaleTo::applyScale(0.2f, 0),
-                                                   eng::Place::create(pt(kParked, kParked)), nullptr));
+                                                   eng::Place::create(parkedPoint()), nullptr));
         bloodMarkers[rubbed]->stopAllActions();
         park(bloodMarkers[rubbed]);
     }
@@ -303,7 +294,7 @@ void BackHandView::dragSpray() {
     sprayMist2->setPosition(touchPoint + pt(130, 110));
     sprayMist1->setPosition(touchPoint + pt(104, 109));
     for (int k = 0; k < kScrapes; ++k) {
-        if (scrapeDone[k] || !touches(sprayMist2, scrapes[k])) continue;
+        if (scrapeDone[k] || !meets(sprayMist2, scrapes[k])) continue;
         const int a = scrapes[k]->getOpacity();
         if (a > 10) {
             if (a == 255) {
@@ -314,7 +305,7 @@ void BackHandView::dragSpray() {
             continue;
         }
         patientShows(&PatientCharacter::BlinkingEyeExpression, 1);
-        restartMiniParticle(scrapes[k]->getPosition());
+        burstAt(scrapes[k]->getPosition());
         scrapes[k]->setVisible(false);
         park(scrapes[k]);
         scrapeDone[k] = 1;
@@ -337,7 +328,7 @@ void BackHandView::dragInjection() {
         (this->*row.part)->setPosition(touchPoint + pt(0, row.dy));
     }
     for (int j = 0; j < kRedDots; ++j) {
-        if (redDotDone[j] || !touches(redDots[j], syringeTouchArea)) continue;
+        if (redDotDone[j] || !meets(redDots[j], syringeTouchArea)) continue;
         fun_Injection_indication_Hide();
         const eng::Vec2 dot = redDots[j]->getPosition();
         syringeBody->setPosition(dot + pt(0, 110));
@@ -409,15 +400,15 @@ void BackHandView::finishRedDot() {
     eng::Sprite* dot = redDots[syringeDot];
     sadExpression();
     ZorTimer::ZorScheduleOnce(this, schedule_selector(PatientCharacter::NormalExpression), 1.5f);
-    ZorTimer::ZorSchedule(this, schedule_selector(PatientCharacter::RandomExpression), kRandomExpressionEvery);
+    scheduleRandomExpression();
     fun_Sound_Injection_Ouch();
     injectionSoundOn = 0;
     fun_Show_Settings();
-    restartMiniParticle(dot->getPosition());
+    burstAt(dot->getPosition());
     fun_Hide_hint(3);
     dot->setScale(0);
     sendSyringeHome(true);
-    showBack(injectionButton, 378, 126, 0.3f);
+    buttonBack(injectionButton, {378, 126}, 0.3f);
     redDotDone[syringeDot] = 1;
     park(dot);
     syringeInDot = 0;  // the syringe has left the dot: its plunger may not be drawn again

@@ -7,27 +7,9 @@
 #include "ZorSound.h"
 #include "ZorTimer.h"
 
-namespace {
-
-constexpr float kParked = -1000000;
-constexpr float kRandomExpressionEvery = 12;
-
-}  // namespace
-
 // ---- Touch ended -----------------------------------------------------------
 
-void BackHandView::touchesEnded(const eng::TouchSet& set) {
-    if (set.empty()) return;
-    readTouch(set);
-    idleTicks = 0;
-    idleCheckOn = 0;
-    lastMoveTick = 0;
-    ZorTimer::ZorUnschedule(this, schedule_selector(BackHandView::fun_Clock));
-    followTouchEnded();
-    release();
-}
-
-void BackHandView::touchesCancelled(const eng::TouchSet& set) { touchesEnded(set); }
+void BackHandView::levelTouchEnded() { release(); }
 
 void BackHandView::release() {
     for (const ToolHandlers& row : kHandlers)
@@ -35,56 +17,56 @@ void BackHandView::release() {
 }
 
 void BackHandView::releaseIce() {
-    ZorTimer::ZorSchedule(this, schedule_selector(PatientCharacter::RandomExpression), kRandomExpressionEvery);
+    scheduleRandomExpression();
     fun_part1_CompleteCheck();
     fun_Ice_indication_Hide();
     fun_Show_Settings();
     fun_Hide_hint(2);
-    sendBack(iceTool, 235, 63, 0.2f);
-    sendBack(iceToolTouchArea, 235, 63, 0.2f);
-    showBack(iceButton, 235, 63, 0.2f);
+    sendHome(iceTool, {235, 63}, 0.2f);
+    sendHome(iceToolTouchArea, {235, 63}, 0.2f);
+    buttonBack(iceButton, {235, 63}, 0.2f);
     fun_HandMovement();
     currentTool = NoTool;
 }
 
 void BackHandView::releaseCotton() {
-    ZorTimer::ZorSchedule(this, schedule_selector(PatientCharacter::RandomExpression), kRandomExpressionEvery);
+    scheduleRandomExpression();
     fun_part1_CompleteCheck();
     cottonSoundOn = 0;
     ZorSound::stopEffect(cottonSoundId);
     fun_Blood_indication_Hide();
     fun_Show_Settings();
     fun_Hide_hint(4);
-    sendBack(cottonTool, 525, 68, 0.2f);
-    showBack(cottonButton, 525, 68, 0.2f);
+    sendHome(cottonTool, {525, 68}, 0.2f);
+    buttonBack(cottonButton, {525, 68}, 0.2f);
     park(cottonToolTouchArea);
     fun_HandMovement();
     currentTool = NoTool;
 }
 
 void BackHandView::releaseSpray() {
-    ZorTimer::ZorSchedule(this, schedule_selector(PatientCharacter::RandomExpression), kRandomExpressionEvery);
+    scheduleRandomExpression();
     fun_part1_CompleteCheck();
     ZorSound::stopEffect(spraySoundId);
     fun_Injury_indication_Hide();
     fun_Show_Settings();
     fun_Hide_hint(5);
-    sendBack(sprayTool, 660, 106, 0.2f);
-    sendBack(sprayMist2, 790, 216, 0.2f);
-    sendBack(sprayMist1, 764, 215, 0.2f);
-    showBack(sprayButton, 660, 106, 0.2f);
+    sendHome(sprayTool, {660, 106}, 0.2f);
+    sendHome(sprayMist2, {790, 216}, 0.2f);
+    sendHome(sprayMist1, {764, 215}, 0.2f);
+    buttonBack(sprayButton, {660, 106}, 0.2f);
     fun_HandMovement();
     currentTool = NoTool;
 }
 
 void BackHandView::releaseInjection() {
-    ZorTimer::ZorSchedule(this, schedule_selector(PatientCharacter::RandomExpression), kRandomExpressionEvery);
+    scheduleRandomExpression();
     injectionSoundOn = 0;
     fun_Injection_indication_Hide();
     fun_Show_Settings();
     fun_Hide_hint(3);
     sendSyringeHome(false);
-    showBack(injectionButton, 378, 126, 0.3f);
+    buttonBack(injectionButton, {378, 126}, 0.3f);
     fun_HandMovement();
     currentTool = NoTool;
 }
@@ -99,9 +81,9 @@ void BackHandView::releaseDrill() {
     ZorSound::stopEffect(drillSoundId);
     fun_Show_Settings();
     fun_Hide_hint(6);
-    sendBack(drillTool, 104, 110, 0.2f);
-    sendBack(drillToolTouchArea, 104, 110, 0.2f);
-    showBack(drillButton, 104, 110, 0.2f);
+    sendHome(drillTool, {104, 110}, 0.2f);
+    sendHome(drillToolTouchArea, {104, 110}, 0.2f);
+    buttonBack(drillButton, {104, 110}, 0.2f);
     if (bigGermHits[0] && bigGermHits[1] && bigGermHits[2] && bigGermHits[3]) {
         fun_DisableTools();
         needleEnabled = 1;
@@ -115,8 +97,8 @@ void BackHandView::releaseSecondCotton() {
     ZorSound::stopEffect(cotton2SoundId);
     fun_Show_Settings();
     fun_Hide_hint(8);
-    sendBack(cotton2Tool, 378, 70, 0.2f);
-    showBack(cotton2Button, 378, 70, 0.2f);
+    sendHome(cotton2Tool, {378, 70}, 0.2f);
+    buttonBack(cotton2Button, {378, 70}, 0.2f);
     park(cotton2TouchArea);
     if (zoomBloodDone[0] && zoomBloodDone[1] && zoomBloodDone[2]) {
         fun_DisableTools();
@@ -129,31 +111,31 @@ void BackHandView::releaseSecondCotton() {
 // The settings overlay stays hidden: the bandage pop-up comes next.
 void BackHandView::releaseBandage() {
     fun_Hide_hint(9);
-    sendBack(bigBandage, 525, 80, 0.2f);
-    showBack(bandageButton, 525, 80, 0.2f);
+    sendHome(bigBandage, {525, 80}, 0.2f);
+    buttonBack(bandageButton, {525, 80}, 0.2f);
     currentTool = NoTool;
 }
 
 void BackHandView::releaseScissors() {
     fun_Show_Settings();
     fun_Hide_hint(10);
-    sendBack(scissorsTool, 660, 106, 0.2f);
-    sendBack(scissorsTouchArea, 660, 106, 0.2f);
-    showBack(scissorsButton, 660, 106, 0.2f);
+    sendHome(scissorsTool, {660, 106}, 0.2f);
+    sendHome(scissorsTouchArea, {660, 106}, 0.2f);
+    buttonBack(scissorsButton, {660, 106}, 0.2f);
     currentTool = NoTool;
 }
 
 void BackHandView::sendTweezersHome() {
-    sendBack(forkTool, 104, 45, 0.2f);
+    sendHome(forkTool, {104, 45}, 0.2f);
     forkToolTouchArea->stopAllActions();
     const eng::Vec2 home = pt(104, 45);
     forkToolTouchArea->runAction(ZorSequence::applySequence(ZorMoveTo::applyMove(0.2f, home.x, home.y),
-                                                            eng::Place::create(pt(kParked, kParked)), nullptr));
-    showBack(forkButton, 104, 45, 0.2f);
+                                                            eng::Place::create(parkedPoint()), nullptr));
+    buttonBack(forkButton, {104, 45}, 0.2f);
 }
 
 void BackHandView::releaseTweezers() {
-    ZorTimer::ZorSchedule(this, schedule_selector(PatientCharacter::RandomExpression), kRandomExpressionEvery);
+    scheduleRandomExpression();
     fun_Fork_indication_Hide();
     fun_Show_Settings();
     fun_Hide_hint(1);
@@ -166,7 +148,7 @@ void BackHandView::releaseTweezers() {
 }
 
 void BackHandView::releaseTweezersWithThorn() {
-    ZorTimer::ZorSchedule(this, schedule_selector(PatientCharacter::RandomExpression), kRandomExpressionEvery);
+    scheduleRandomExpression();
     fun_Fork_indication_Hide();
     fun_Show_Settings();
     fun_Hide_hint(1);

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr float kParked = -1000000;
 
 // Touch-down tests these boxes in order; the first hit acts.
 enum class TapAction { HoldThorn, PickUp, Plunger, Zoom };
@@ -71,15 +70,8 @@ const BackHandView::ToolHandlers BackHandView::kHandlers[kHandlerCount] = {
 
 // ---- Touch began -----------------------------------------------------------
 
-void BackHandView::touchesBegan(const eng::TouchSet& set) {
-    if (set.empty()) return;
-    readTouch(set);
-    followTouchBegan();
+void BackHandView::levelTouchBegan() {
     pickUpFromTray();
-    idleTicks = 0;
-    idleCheckOn = 0;
-    lastMoveTick = 0;
-    ZorTimer::ZorUnschedule(this, schedule_selector(BackHandView::fun_Clock));
     eng::log("%f,%f", touchPoint.x, touchPoint.y);
 }
 
@@ -314,19 +306,11 @@ void BackHandView::sendSyringeHome(bool emptied) {
         if (row.part == &BackHandView::syringeFluidTop) last = ZorScaleTo::applyScale(0, 0.8f * sx, 0.1f * sy);
         if (emptied && row.part == &BackHandView::syringeFluid) last = ZorScaleTo::applyScale(0, 0.8f * sx, sy);
         part->runAction(ZorSequence::applySequence(ZorMoveTo::applyMove(0.3f, to.x, to.y), ZorHide::create(),
-                                                   eng::Place::create(pt(kParked, kParked)), last, nullptr));
+                                                   eng::Place::create(parkedPoint()), last, nullptr));
     }
 }
 
 // ---- Helpers of the machine ------------------------------------------------
-
-void BackHandView::fun_Clock(float) {
-    idleTicks += 1;
-    if (idleTicks - lastMoveTick > 1) {
-        ZorSound::pauseEffect(injectionSoundId);
-        injectionSoundPaused = 1;
-    }
-}
 
 void BackHandView::fun_resetInjection() {
     injectionSoundOn = 0;
@@ -335,7 +319,7 @@ void BackHandView::fun_resetInjection() {
     hints[2]->setScaleY(0);
     redDots[syringeDot]->setScale(s);
     sendSyringeHome(false);
-    showBack(injectionButton, 378, 126, 0.3f);
+    buttonBack(injectionButton, {378, 126}, 0.3f);
     syringeInDot = 0;  // the syringe has gone home: nothing is left to draw
 }
 

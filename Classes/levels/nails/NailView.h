@@ -16,7 +16,7 @@
 //   NailViewDragLate.cpp dragging the tools of panels 3 and 4
 #pragma once
 
-#include "PatientCharacter.h"
+#include "TreatmentLevel.h"
 #include "ZorDesign.h"
 #include "eng/Menu.h"
 #include "eng/MenuItemImage.h"
@@ -49,7 +49,7 @@ enum NailViewTool {
     NailToolPlaster = 18,
 };
 
-class NailView : public PatientCharacter {
+class NailView : public TreatmentLevel {
 public:
     static constexpr int kFingers = 5;
     static constexpr int kScrapes = 5;
@@ -69,10 +69,6 @@ public:
     static eng::Scene* scene();
     bool init() override;
 
-    void touchesBegan(const eng::TouchSet& touches) override;
-    void touchesMoved(const eng::TouchSet& touches) override;
-    void touchesEnded(const eng::TouchSet& touches) override;
-    void keyBackClicked() override;
 
     // Build.
     void fun_SetTools();
@@ -91,13 +87,6 @@ public:
 
     // Frame.
     void fun_SettingCheck(float dt = 0);
-    void fun_Hide_Settings();
-    void fun_Show_Settings();
-    void fun_NextAction(eng::Object* sender = nullptr);
-    void fun_PreviousAction(eng::Object* sender = nullptr);
-    void fun_gotoNextView(float dt = 0);
-    void fun_gotoPrevView(float dt = 0);
-    void fun_TouchEnable(float dt = 0);
 
     // Resets.
     void fun_resetInjection();
@@ -113,18 +102,12 @@ public:
     void fun_Hide_Xray(float dt = 0);
 
     // Hints and markers.
-    void fun_hint(int n);
-    void fun_Hide_hint(int n);
     void fun_Injury_Indication_Visible();
     void fun_Injury_indication_Hide();
     void fun_Fork_Indication_Visible();
     void fun_Fork_indication_Hide();
 
     // Voices, praise and the drag clock.
-    void fun_Appreciation(float dt = 0);
-    void fun_Sound_Ouch();
-    void fun_Sound_Injection_Ouch();
-    void fun_Clock(float dt = 0);
     void fun_ResetToolFinishParticle(float dt = 0);
 
     // Pull geometry.
@@ -138,11 +121,17 @@ public:
 private:
     friend class NailViewProbe;
 
+    void levelTouchBegan() override;
+    void levelTouchMoved() override;
+    void levelTouchEnded() override;
+    eng::Scene* nextScene() override;
+    eng::Scene* previousScene() override;
+    void navigationPressed() override;
+
     // Build helpers.
     eng::Sprite* addPicture(eng::Node* parent, const char* file, int z);
     eng::Sprite* addPictureAt(eng::Node* parent, const char* file, int z, DesignPoint at);
     eng::ParticleSystem* addParticles(const char* plist, DesignPoint at, int z);
-    void addFrameButtons();
     void addFrameExtras();
     void addPanelButtons(int panel);
     void addShowerAndTowel();
@@ -156,11 +145,8 @@ private:
     void addTubeAndPlaster();
 
     // Node helpers.
-    static void park(eng::Node* node);
     static void place(eng::Node* node, DesignPoint at);
     static void placeAt(eng::Node* node, eng::Vec2 points);
-    static bool overlaps(const eng::Node* a, const eng::Node* b);
-    static bool hits(const eng::Node* node, eng::Vec2 point);
     float axesX() const;
     float axesY() const;
     float meanScale() const;
@@ -174,12 +160,6 @@ private:
 
     // Shared steps of the tool machine.
     void pickButton(eng::Sprite* button);
-    void returnTool(eng::Node* node, DesignPoint slot, float duration);
-    void buttonBack(eng::Sprite* button, DesignPoint slot, float duration);
-    void moveAndPark(eng::Node* node, DesignPoint to, float duration);
-    void taskPraise();
-    void patientShows(void (PatientCharacter::*expression)());
-    void pulseOnce(eng::Node* node);
     void restartParticles(eng::ParticleSystem* particles);
     void placeInjectionAround(eng::Vec2 barrel, bool showParts);
     void sendInjectionHome();
@@ -187,7 +167,6 @@ private:
     void restartGermIdle(int germ);
     void trickle(eng::Sprite* drop, DesignPoint point);
     void playFirst(int& flag, const char* file, unsigned* id = nullptr);
-    void randomExpressionEvery12s();
 
     // Pick-up chains.
     bool pickFromFirstChain();
@@ -258,12 +237,10 @@ private:
     void dragPlasterCotton();
     void dragPlaster();
 
-    void storeTouch(const eng::TouchSet& touches);
     void stopSound(unsigned id) const;
 
     // ---- Level state ----
     eng::Size winSize;
-    int currentTool = 0;
     unsigned char toolTouchOn = 1;
     unsigned char showerHeadWaiting = 0;
     unsigned char handDropsWiped = 0;
@@ -275,7 +252,7 @@ private:
     unsigned char plasterEnabled = 0;
     int finishShown = 0;
     int injuredFinger = -1;
-    unsigned germsSound = 0, plasterVoice = 0, ouchVoice = 0, injectionOuchVoice = 0, praiseSound = 0;
+    unsigned germsSound = 0, plasterVoice = 0;
 
     // ---- Tool machine ----
     unsigned char injectionHeld = 0;
@@ -291,9 +268,10 @@ private:
     int bloodWiped = 0, thornsPraised = 0;
     int heldThorn = -1, thornPullState = 1;
     eng::Vec2 thornPullOrigin;
-    int clockTicks = 0, clockRunning = 0, lastMoveTick = 0;
-    unsigned injectionSound = 0;
-    unsigned char injectionSoundPaused = 0;
+    // The drag clock's state under this level's names.
+    int& clockTicks = dragTicks;
+    int& clockRunning = dragClockOn;
+    int& lastMoveTick = lastPlungerTick;
     int showerVoiceFirst = 0, waterShowerVoiceFirst = 0, drillVoiceFirst = 0, sprayVoiceFirst = 0,
         iceVoiceFirst = 0, tissueVoiceFirst = 0, tubeVoiceFirst = 0, plasterVoiceFirst = 0;
     unsigned showerSound = 0, towelSound = 0, waterShowerSound = 0, waterShowerVoice = 0, dryerSound = 0,
@@ -310,16 +288,9 @@ private:
 
     // ---- Frame nodes ----
     eng::Sprite* background = nullptr;
-    eng::Menu* previousMenu = nullptr;
-    eng::MenuItemImage* previousButton = nullptr;
-    eng::Menu* nextMenu = nullptr;
-    eng::MenuItemImage* nextButton = nullptr;
     eng::Sprite* bottomPanel = nullptr;
     eng::Sprite* handPicture = nullptr;
     eng::Sprite* handDust = nullptr;
-    eng::ParticleSystem* miniFinishParticles = nullptr;
-    eng::ParticleSystem* taskFinishStars = nullptr;
-    eng::ParticleSystem* viewFinishParticles = nullptr;
     eng::ParticleSystem* showerWater = nullptr;
     eng::ParticleSystem* waterParticles = nullptr;
 
@@ -436,6 +407,4 @@ private:
     eng::Sprite* xrayIndicatorHand = nullptr;
     int boneNumber = 1;
 
-    // ---- Hints and markers ----
-    eng::Sprite* hints[kHints] = {};
 };

@@ -128,19 +128,19 @@ void FrontHandView::killGerm(int i) {
     for (const char* frame : {"BackHand_Drill_Anim2.png", "BackHand_Drill_Anim3.png", "BackHand_Drill_Anim4.png"})
         frames->addSpriteFrameWithFileName(frame);
     drillBurst->runAction(eng::Sequence::create(eng::Animate::create(frames), eng::DelayTime::create(0.3f),
-                                                eng::Place::create(at(kParked, kParked)), nullptr));
+                                                eng::Place::create(parkedPoint()), nullptr));
     germs[i]->runAction(
-        eng::Sequence::create(eng::DelayTime::create(0.1f), eng::Place::create(at(kParked, kParked)), nullptr));
+        eng::Sequence::create(eng::DelayTime::create(0.1f), eng::Place::create(parkedPoint()), nullptr));
 }
 
 void FrontHandView::endDrill() {
     ZorSound::stopEffect(drillSoundId);
     fun_Show_Settings();
     fun_Hide_hint(6);
-    const eng::Vec2 slot = at(kDrillSlot.x, kDrillSlot.y);
-    sendToTray(drillTool, slot);
-    sendToTray(drillToolTouchArea, slot);
-    returnButton(drillButton, slot);
+    const DesignPoint slot = kDrillSlot;
+    sendHome(drillTool, slot);
+    sendHome(drillToolTouchArea, slot);
+    buttonBack(drillButton, slot);
     if (allGermsDead()) {
         handLayer->stopAllActions();
         handLayer->runAction(eng::ScaleTo::create(0.5f, 1));

@@ -2,11 +2,7 @@
 #include "BackHandView.h"
 
 #include "AppGlobals.h"
-#include "HelloWorld.h"
-#include "SettingButtons.h"
 #include "ZorActions.h"
-#include "ZorButton.h"
-#include "ZorButtonImage.h"
 #include "ZorDesign.h"
 #include "ZorImage.h"
 #include "ZorLayer.h"
@@ -15,7 +11,10 @@
 
 namespace {
 
-constexpr float kParked = -1000000;
+const char* const kPraiseLines[] = {"Expectional.m4a", "Great.m4a", "Phenomenal.m4a", "Right on.m4a",
+                                    "you are so kind.m4a"};
+const LevelFrameRow kFrame = {{221, 868}, {340, 868}, kPraiseLines, 5, 1};
+
 constexpr float kTrayStartY = -500;
 
 struct TrayRow {
@@ -70,11 +69,10 @@ const ToolRow kTools[] = {
 
 }  // namespace
 
-BackHandView::BackHandView() : PatientCharacter(PatientHost::BackHandView) {}
+BackHandView::BackHandView() : TreatmentLevel(PatientHost::BackHandView, kFrame) {}
 
 BackHandView::~BackHandView() {
-    for (eng::ParticleSystem* particle : {miniFinishParticle, taskFinishParticle, levelFinishParticle, threadParticle})
-        if (particle) particle->release();
+    if (threadParticle) threadParticle->release();
 }
 
 BackHandView* BackHandView::create() { return eng::createNode<BackHandView>(); }
@@ -113,20 +111,14 @@ bool BackHandView::init() {
     fun_set_CutWithGerms();
     fun_Set_Hint();
 
-    addChild(SettingButtons::create(), 500, SettingButtons::kTag);
-    previousMenu = navigationButton("setting_PRIVIOS.png", menu_selector(BackHandView::fun_PreviousAction), 221,
-                                    868 + I5_Height, 8888, &previousButton);
-    nextMenu = navigationButton("setting_NEXT.png", menu_selector(BackHandView::fun_NextAction), 340, 868 + I5_Height,
-                                7777, &nextButton);
-    cameraMenu = navigationButton("Quenby_camera.png", nullptr, kParked, kParked, 77775, &cameraButton);
+    addFrame();
 
     indicatorHand = parkedPicture(this, "Backhand_indicator_hand.png", 15);
     indicatorHand->setTag(75757);
 
-    miniFinishParticle = stoppedParticle("BackHand_MiniActionFinish2.plist", kParked, kParked);
-    taskFinishParticle = stoppedParticle("SimpleTAskFinishStars2.plist", 384, 512);
-    levelFinishParticle = stoppedParticle("new_ViewFinish_Par.plist", 384, -5 - I5_Height);
-    threadParticle = stoppedParticle("Backhand_DoriParticle.plist", kParked, kParked);
+    addFinishParticles();
+    threadParticle = stoppedParticle("Backhand_DoriParticle.plist", {kParked, kParked}, 6);
+    threadParticle->retain();
 
     startPatientIdle();  // eyeball rests, random expression every 12 s, breathing, hand sway
 
@@ -142,10 +134,6 @@ bool BackHandView::init() {
     setTouchEnabled(true);
     return true;
 }
-
-void BackHandView::keyBackClicked() { eng::Director::getInstance()->replaceScene(HelloWorld::scene()); }
-
-void BackHandView::fun_TouchEnable(float) { setTouchEnabled(true); }
 
 // ---- Build helpers ---------------------------------------------------------
 
@@ -163,28 +151,6 @@ eng::Sprite* BackHandView::picture(eng::Node* parent, const char* file, float x,
 
 eng::Sprite* BackHandView::parkedPicture(eng::Node* parent, const char* file, int z) {
     return picture(parent, file, kParked, kParked, z);
-}
-
-eng::ParticleSystem* BackHandView::stoppedParticle(const char* file, float x, float y) {
-    eng::ParticleSystem* particle = eng::ParticleSystem::create(file);
-    particle->setScaleX(sx);
-    particle->setScaleY(sy);
-    particle->setPosition(pt(x, y));
-    particle->retain();
-    particle->stopSystem();
-    addChild(particle, 6);
-    return particle;
-}
-
-eng::Menu* BackHandView::navigationButton(const char* file, eng::SEL_MenuHandler action, float x, float y, int tag,
-                                          eng::MenuItemImage** item) {
-    *item = action ? ZorButtonImage::imageAdd(file, file, this, action) : ZorButtonImage::imageAdd(file, file);
-    ZorButtonImage::applyScale(*item, s);
-    const eng::Vec2 at = pt(x, y);
-    eng::Menu* menu = ZorButton::btnAdd(*item, this, at.x, at.y);
-    reorderChild(menu, 500);
-    menu->setTag(tag);
-    return menu;
 }
 
 // ---- The tray --------------------------------------------------------------

@@ -2,6 +2,7 @@
 // rows, tray slots, hints and the X-ray's bone spots. Design units.
 #pragma once
 
+#include "TreatmentLevel.h"
 #include "ZorDesign.h"
 
 namespace fronthand {
@@ -108,11 +109,6 @@ constexpr DesignPoint kDrillSlot = {219, 117};
 constexpr DesignPoint kXraySlot = {517, 78};
 
 // Hints, on the level at one point.
-struct HintRow {
-    const char* picture;
-    int z;
-};
-
 constexpr DesignPoint kHintPoint = {105, 380};
 constexpr HintRow kHintRows[7] = {
     {"Front_FrokRemover.png", 2}, {"Front_Ice.png", 4},   {"Front_Injection.png", 4}, {"Front_Cotton.png", 4},
@@ -135,12 +131,6 @@ constexpr DesignPoint kMist1Offset = {104, 109};
 
 const char* const kPraiseLines[5] = {"Great 2.m4a", "Super Job.m4a", "Terffic.m4a", "Very Good.m4a",
                                      "You Have Got It.m4a"};
-const char* const kOuchLines[7] = {"nailView_eeeeh !.m4a",     "nailView_its hurt badly.m4a",
-                                   "nailView_ouch.m4a",        "nailView_uh - oh its painful.m4a",
-                                   "oohhh no.m4a",             "small Pain Aahh.m4a",
-                                   "aaaaaa.m4a"};
-const char* const kInjectionOuchLines[3] = {"nailView_eeeeh !.m4a", "nailView_ouch.m4a", "aaaaaa.m4a"};
-
 constexpr const char* kSelectToolSound = "Fronthand_Selecting any tool.m4a";
 constexpr const char* kButtonSound = "Button.m4a";
 constexpr const char* kTouchArea = "Fork-remover_Touch.png";

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr float kParked = -1000000;
 
 struct GermRow {
     DesignPoint position;
@@ -37,7 +36,7 @@ void BackHandView::fun_createHandZoom() {
     zoomLayer = ZorLayer::layerAdd(this);
     reorderChild(zoomLayer, 3);
     zoomLayer->setVisible(false);
-    zoomLayer->setPosition(pt(kParked, kParked));
+    zoomLayer->setPosition(parkedPoint());
     addZoomPictures();
     addThreadLine();
     needleTool = parkedPicture(this, "Niddle.png", 4);

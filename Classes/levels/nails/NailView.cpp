@@ -6,16 +6,11 @@
 
 #include "AppGlobals.h"
 #include "FrontHandView.h"
-#include "HelloWorld.h"
 #include "NailPolish.h"
-#include "SettingButtons.h"
 #include "ZorActions.h"
 #include "ZorArray.h"
-#include "ZorButton.h"
-#include "ZorButtonImage.h"
 #include "ZorImage.h"
 #include "ZorLayer.h"
-#include "ZorNavigation.h"
 #include "ZorSound.h"
 #include "ZorTimer.h"
 #include "eng/Director.h"
@@ -23,9 +18,9 @@
 
 namespace {
 
-constexpr DesignPoint kParked = {-1000000, -1000000};
-constexpr DesignPoint kPreviousAt = {100, 618};
-constexpr DesignPoint kNextAt = {100, 738};
+const char* const kPraiseLines[] = {"Superb.m4a",        "Well done.m4a",      "Wow.m4a",
+                                    "You are neat.m4a", "You are unique.m4a", "You tried hard.m4a"};
+const LevelFrameRow kFrame = {{100, 618}, {100, 738}, kPraiseLines, 6, 3};
 constexpr float kSlideTime = 0.5f;
 constexpr float kSlideInLead = 0.7f;
 constexpr float kSlideStagger = 0.1f;
@@ -65,15 +60,9 @@ struct PanelRange {
 };
 const PanelRange kPanels[5] = {{0, 0}, {0, 2}, {2, 4}, {6, 4}, {10, 4}};
 
-struct ParticleRow {
-    const char* plist;
-    DesignPoint at;
-    int z;
-};
-
 }  // namespace
 
-NailView::NailView() : PatientCharacter(PatientHost::NailView) {}
+NailView::NailView() : TreatmentLevel(PatientHost::NailView, kFrame) {}
 
 NailView::~NailView() {
     for (ZorArray* frames : {dryerFrames, drillFrames, drillEffectFrames, sprayFrames})
@@ -110,9 +99,7 @@ bool NailView::init() {
 
     fun_Set_Hint();
 
-    SettingButtons* settings = SettingButtons::create();
-    addChild(settings, kFrameZ, SettingButtons::kTag);
-    addFrameButtons();
+    addFrame();
 
     fun_set_Injury();
     fun_setFork();
@@ -121,15 +108,9 @@ bool NailView::init() {
 
     handDust = addPictureAt(handLayer, "Hand_Dust.png", 1, {380, 479});
 
-    const ParticleRow particleRows[] = {
-        {"BackHand_MiniActionFinish2.plist", kParked, 6},  {"SimpleTAskFinishStars2.plist", {384, 512}, 6},
-        {"new_ViewFinish_Par.plist", {384, -5}, 6},        {"shower_new2.plist", kParked, 10},
-        {"BathView_WaterParticle.plist", kParked, 25},
-    };
-    eng::ParticleSystem** particleMembers[] = {&miniFinishParticles, &taskFinishStars, &viewFinishParticles,
-                                               &showerWater, &waterParticles};
-    for (size_t i = 0; i < std::size(particleRows); ++i)
-        *particleMembers[i] = addParticles(particleRows[i].plist, particleRows[i].at, particleRows[i].z);
+    addFinishParticles();
+    showerWater = addParticles("shower_new2.plist", {kParked, kParked}, 10);
+    waterParticles = addParticles("BathView_WaterParticle.plist", {kParked, kParked}, 25);
 
     fun_SetTools();
     fun_First_Panel();
@@ -155,7 +136,7 @@ void NailView::setAxesScale(eng::Node* node, float factor) {
 
 // A picture scaled by the screen factors, parked, on parent at z.
 eng::Sprite* NailView::addPicture(eng::Node* parent, const char* file, int z) {
-    return addPictureAt(parent, file, z, kParked);
+    return addPictureAt(parent, file, z, {kParked, kParked});
 }
 
 eng::Sprite* NailView::addPictureAt(eng::Node* parent, const char* file, int z, DesignPoint at) {
@@ -173,33 +154,6 @@ eng::ParticleSystem* NailView::addParticles(const char* plist, DesignPoint at, i
     particles->stopSystem();
     addChild(particles, z);
     return particles;
-}
-
-void NailView::addFrameButtons() {
-    const float s = meanScale();
-    previousButton = ZorButtonImage::imageAdd("setting_PRIVIOS.png", "setting_PRIVIOS.png", this,
-                                              menu_selector(NailView::fun_PreviousAction));
-    ZorButtonImage::applyScale(previousButton, s);
-    const eng::Vec2 previousAt = ZorDesign::toPoints(kPreviousAt);
-    previousMenu = ZorButton::btnAdd(previousButton, this, previousAt.x, previousAt.y);
-    reorderChild(previousMenu, kFrameZ);
-    previousMenu->setTag(8888);
-
-    nextButton = ZorButtonImage::imageAdd("setting_NEXT.png", "setting_NEXT.png", this,
-                                          menu_selector(NailView::fun_NextAction));
-    ZorButtonImage::applyScale(nextButton, s);
-    const eng::Vec2 nextAt = ZorDesign::toPoints(kNextAt);
-    nextMenu = ZorButton::btnAdd(nextButton, this, nextAt.x, nextAt.y);
-    reorderChild(nextMenu, kFrameZ);
-    nextMenu->setTag(7777);
-
-    // The camera of the level frame; nothing on this level shows it.
-    eng::MenuItemImage* camera = ZorButtonImage::imageAdd("Quenby_camera.png", "Quenby_camera.png");
-    ZorButtonImage::applyScale(camera, s);
-    const eng::Vec2 parked = ZorDesign::toPoints(kParked);
-    eng::Menu* cameraMenu = ZorButton::btnAdd(camera, this, parked.x, parked.y);
-    reorderChild(cameraMenu, kFrameZ);
-    cameraMenu->setTag(77775);
 }
 
 // Pictures the settings overlay's share action looks for by tag; unseen here.
@@ -220,17 +174,9 @@ void NailView::addFrameExtras() {
 
 // ---- Node helpers ----------------------------------------------------------
 
-void NailView::park(eng::Node* node) { place(node, kParked); }
-
 void NailView::place(eng::Node* node, DesignPoint at) { node->setPosition(ZorDesign::toPoints(at)); }
 
 void NailView::placeAt(eng::Node* node, eng::Vec2 points) { node->setPosition(points); }
-
-bool NailView::overlaps(const eng::Node* a, const eng::Node* b) {
-    return a->boundingBox().intersectsRect(b->boundingBox());
-}
-
-bool NailView::hits(const eng::Node* node, eng::Vec2 point) { return node->boundingBox().containsPoint(point); }
 
 // ---- Panels ----------------------------------------------------------------
 
@@ -324,7 +270,7 @@ void NailView::fun_ViewFinishparticle() {
     stopSound(plasterVoice);
     ZorSound::playEffect(kGoodWorkLine);
     finishShown = 1;
-    restartParticles(viewFinishParticles);
+    restartParticles(levelFinishParticle);
     const float s = meanScale();
     nextButton->stopAllActions();
     nextButton->runAction(ZorRepeatForever::applyRepeatForever(ZorSequence::applySequence(
@@ -339,50 +285,12 @@ void NailView::fun_SettingCheck(float) {
     nextButton->setVisible(show);
 }
 
-void NailView::fun_Hide_Settings() {
-    if (eng::Node* settings = getChildByTag(SettingButtons::kTag)) settings->setVisible(false);
-    park(nextMenu);
-    park(previousMenu);
-}
+// A press leaves the level: nothing of it may run meanwhile.
+void NailView::navigationPressed() { unscheduleAllSelectors(); }
 
-void NailView::fun_Show_Settings() {
-    if (eng::Node* settings = getChildByTag(SettingButtons::kTag)) settings->setVisible(true);
-    place(previousMenu, kPreviousAt);
-    place(nextMenu, kNextAt);
-}
+eng::Scene* NailView::nextScene() { return NailPolish::scene(); }
 
-// The press: a half turn while flattening, then back to full size with three hops.
-static eng::FiniteTimeAction* pressSpin(float turn) {
-    const float s = ZorDesign::meanScale();
-    return ZorSequence::applySequence(
-        ZorSpawn::applySpawn(eng::RotateBy::create(0.3f, turn),
-                             ZorScaleTo::applyScale(0.3f, ZorDesign::scaleX(), 0.05f * ZorDesign::scaleY()), nullptr),
-        ZorSpawn::applySpawn(ZorEaseBackOut::applyAction(ZorScaleTo::applyScale(0.2f, s)),
-                             eng::JumpBy::create(0.2f, {0, 0}, 10, 3), eng::RotateBy::create(0.2f, turn), nullptr),
-        eng::RotateTo::create(0, 0), nullptr);
-}
-
-void NailView::fun_NextAction(eng::Object*) {
-    ZorSound::playEffect("Button.m4a");
-    unscheduleAllSelectors();
-    nextButton->runAction(pressSpin(180));
-    ZorTimer::ZorScheduleOnce(this, schedule_selector(NailView::fun_gotoNextView), 0.5f);
-}
-
-void NailView::fun_PreviousAction(eng::Object*) {
-    ZorSound::playEffect("Button.m4a");
-    unscheduleAllSelectors();
-    previousButton->runAction(pressSpin(-180));
-    ZorTimer::ZorScheduleOnce(this, schedule_selector(NailView::fun_gotoPrevView), 0.5f);
-}
-
-void NailView::fun_gotoNextView(float) { ZorNavigation::presentView(NailPolish::scene(), 14, 0.2f); }
-
-void NailView::fun_gotoPrevView(float) { ZorNavigation::presentView(FrontHandView::scene(), 14, 0.2f); }
-
-void NailView::keyBackClicked() { eng::Director::getInstance()->replaceScene(HelloWorld::scene()); }
-
-void NailView::fun_TouchEnable(float) { setTouchEnabled(true); }
+eng::Scene* NailView::previousScene() { return FrontHandView::scene(); }
 
 // ---- Resets ----------------------------------------------------------------
 
@@ -406,7 +314,7 @@ void NailView::sendInjectionHome() {
         {injectionBarrel, {118, 116}},     {injectionNeedleArea, {118, 26}}, {injectionLiquid, {118, 64}},
         {injectionPlungerHead, {118, 67}}, {injectionPlunger, {118, 82}},    {injectionPushArea, {118, 186}},
     };
-    for (const SlotRow& row : parts) returnTool(row.part, row.slot, 0.3f);
+    for (const SlotRow& row : parts) sendHome(row.part, row.slot, 0.3f);
 }
 
 void NailView::fun_reset_ForkRemover() {
@@ -423,9 +331,7 @@ void NailView::fun_reset_ForkRemover() {
         setAxesScale(thorns[heldThorn]);
         restartThornWiggle(heldThorn);
     }
-    forkRemover->stopAllActions();
-    moveAndPark(forkRemover, {113, 112}, 0.2f);
-    forkRemoverArea->stopAllActions();
-    moveAndPark(forkRemoverArea, {113, 112}, 0.2f);
+    sendHome(forkRemover, {113, 112}, 0.2f);
+    sendHome(forkRemoverArea, {113, 112}, 0.2f);
     buttonBack(forkRemoverButton, {113, 112}, 0.2f);
 }

@@ -19,20 +19,13 @@ using namespace fronthand;
 
 namespace {
 
-eng::Vec2 slotOf(TrayIndex index) { return {kTray[index].slot.x, kTray[index].slot.y}; }
+DesignPoint slotOf(TrayIndex index) { return kTray[index].slot; }
 
 }  // namespace
 
 // ---- Touch handlers --------------------------------------------------------
 
-void FrontHandView::touchesBegan(const eng::TouchSet& touches) {
-    if (touches.empty()) return;
-    touchPoint = touches.front()->getLocation();
-    idleTicks = 0;
-    clockRunning = 0;
-    ZorTimer::ZorUnschedule(this, schedule_selector(FrontHandView::fun_Clock));
-    followTouchBegan();
-
+void FrontHandView::levelTouchBegan() {
     if (thornHeld && hits(forkTool)) {
         currentTool = TweezersHolding;
     } else if (hits(forkButton)) {
@@ -63,15 +56,8 @@ void FrontHandView::touchesBegan(const eng::TouchSet& touches) {
     eng::log("%f,%f", touchPoint.x, touchPoint.y);
 }
 
-void FrontHandView::touchesMoved(const eng::TouchSet& touches) {
-    if (touches.empty()) return;
-    touchPoint = touches.front()->getLocation();
+void FrontHandView::levelTouchMoved() {
     handPoint = handLayer->convertToNodeSpace(touchPoint);
-    followTouchMoved();
-    if (!clockRunning) {
-        clockRunning = 1;
-        ZorTimer::ZorSchedule(this, schedule_selector(FrontHandView::fun_Clock), 0.2f);
-    }
     switch (currentTool) {
         case TweezersSearching: moveTweezersSearching(); break;
         case TweezersHolding: moveTweezersHolding(); break;
@@ -87,13 +73,7 @@ void FrontHandView::touchesMoved(const eng::TouchSet& touches) {
     eng::log("%f,%f", touchPoint.x, touchPoint.y);
 }
 
-void FrontHandView::touchesEnded(const eng::TouchSet& touches) {
-    if (touches.empty()) return;
-    touchPoint = touches.front()->getLocation();
-    followTouchEnded();
-    idleTicks = 0;
-    clockRunning = 0;
-    ZorTimer::ZorUnschedule(this, schedule_selector(FrontHandView::fun_Clock));
+void FrontHandView::levelTouchEnded() {
     switch (currentTool) {
         case TweezersSearching: endTweezers(); break;
         case TweezersHolding: endTweezersHolding(); break;
@@ -110,14 +90,8 @@ void FrontHandView::touchesEnded(const eng::TouchSet& touches) {
     }
 }
 
-// While a touch moves: pauses the injection sound when the plunger rests.
-void FrontHandView::fun_Clock(float) {
-    ++idleTicks;
-    if (idleTicks - lastPlungerTick > 1 && syringeFluidTop->getScaleY() < 1) {
-        ZorSound::pauseEffect(injectionSoundId);
-        injectionSoundPaused = 1;
-    }
-}
+// The injection sound pauses only while the syringe still holds fluid.
+bool FrontHandView::plungerMayRest() const { return syringeFluidTop->getScaleY() < 1; }
 
 // ---- Taking a tool ---------------------------------------------------------
 
@@ -143,7 +117,7 @@ void FrontHandView::takeTweezers() {
     park(forkButton);
     reorderChild(forkTool, 10);
     forkTool->setPosition(at(kTray[kForkSlot].slot.x, kTray[kForkSlot].slot.y));
-    pop(forkTool);
+    toolPop(forkTool);
     forkTool->setPosition(touchPoint);
     forkToolTouchArea->setPosition(forkTool->getPosition() + at(-4, 234));
     currentTool = TweezersSearching;
@@ -159,7 +133,7 @@ void FrontHandView::takeIce() {
     reorderChild(iceTool, 10);
     iceTool->setRotation(0);
     iceTool->setPosition(at(kTray[kIceSlot].slot.x, kTray[kIceSlot].slot.y));
-    pop(iceTool);
+    toolPop(iceTool);
     iceToolTouchArea->setPosition(iceTool->getPosition());
     currentTool = IceTool;
 }
@@ -204,7 +178,7 @@ void FrontHandView::takeSpray() {
     reorderChild(sprayTool, 10);
     sprayTool->setRotation(0);
     sprayTool->setPosition(at(kTray[kSpraySlot].slot.x, kTray[kSpraySlot].slot.y));
-    pop(sprayTool);
+    toolPop(sprayTool);
 
     const eng::Vec2 can = sprayTool->getPosition();
     sprayMist2->stopAllActions();
@@ -216,7 +190,7 @@ void FrontHandView::takeSpray() {
     sprayMist2->runAction(eng::RepeatForever::create(eng::Animate::create(mist)));
     sprayMist1->stopAllActions();
     sprayMist1->setPosition(can + at(kMist1Offset.x, kMist1Offset.y));
-    pop(sprayMist1);
+    toolPop(sprayMist1);
     currentTool = SprayTool;
 }
 
@@ -231,7 +205,7 @@ void FrontHandView::takeCotton() {
     cottonTool->setRotation(0);
     ZorImage::imageChange(cottonTool, "BackHand_Cotton.png");
     cottonTool->setPosition(at(kTray[kCottonSlot].slot.x, kTray[kCottonSlot].slot.y));
-    pop(cottonTool);
+    toolPop(cottonTool);
     cottonToolTouchArea->setPosition(cottonTool->getPosition());
     currentTool = CottonTool;
 }
@@ -252,10 +226,10 @@ void FrontHandView::fun_reset_ForkRemover() {
         startThornWobble(heldThornIndex);
     }
     thornHeld = 0;
-    const eng::Vec2 slot = at(slotOf(kForkSlot).x, slotOf(kForkSlot).y);
-    sendToTray(forkTool, slot);
-    sendToTray(forkToolTouchArea, slot);
-    returnButton(forkButton, slot);
+    const DesignPoint slot = slotOf(kForkSlot);
+    sendHome(forkTool, slot);
+    sendHome(forkToolTouchArea, slot);
+    buttonBack(forkButton, slot);
 }
 
 void FrontHandView::fun_resetInjection() {
@@ -264,18 +238,18 @@ void FrontHandView::fun_resetInjection() {
     if (injectedDot >= 0 && injectedDot < kRedDots && !redDotDone[injectedDot]) redDots[injectedDot]->setScale(s());
     plungerReady = 0;
     sendSyringeToTray();
-    returnButton(injectionButton, at(slotOf(kInjectionSlot).x, slotOf(kInjectionSlot).y), 0.3f);
+    buttonBack(injectionButton, slotOf(kInjectionSlot), 0.3f);
 }
 
 // Every syringe part back to its place around the tray slot, then away.
 void FrontHandView::sendSyringeToTray() {
-    const eng::Vec2 slot = at(slotOf(kInjectionSlot).x, slotOf(kInjectionSlot).y);
+    const DesignPoint slot = slotOf(kInjectionSlot);
     const struct {
         eng::Sprite* part;
         DesignPoint offset;
     } parts[] = {{syringeBody, {0, 0}},         {syringeTouchArea, kNeedleOffset}, {syringeFluidTop, kFluidTopOffset},
                  {syringeFluid, kFluidOffset},  {syringePlunger, kPlungerOffset},  {plungerTouchArea, kPlungerAreaOffset}};
-    for (const auto& p : parts) sendToTray(p.part, slot + at(p.offset.x, p.offset.y), 0.3f);
+    for (const auto& p : parts) sendHome(p.part, {slot.x + p.offset.x, slot.y + p.offset.y}, 0.3f);
     syringeFluidTop->setScaleX(0.8f * sx());
     syringeFluidTop->setScaleY(0.1f * sy());
     syringeFluid->setScaleX(0.8f * sx());
@@ -425,10 +399,10 @@ void FrontHandView::putThornOnDish(int i) {
     fun_Show_Settings();
 
     ZorImage::imageChange(forkTool, "BackHand_fork_ Remover1.png");
-    const eng::Vec2 slot = at(slotOf(kForkSlot).x, slotOf(kForkSlot).y);
-    sendToTray(forkTool, slot);
-    sendToTray(forkToolTouchArea, slot);
-    returnButton(forkButton, slot);
+    const DesignPoint slot = slotOf(kForkSlot);
+    sendHome(forkTool, slot);
+    sendHome(forkToolTouchArea, slot);
+    buttonBack(forkButton, slot);
     fun_HandMovement();
 
     eng::Sprite* shadow = thornShadows[i];
@@ -461,10 +435,10 @@ void FrontHandView::endTweezers() {
     fun_Fork_indication_Hide();
     fun_Show_Settings();
     fun_Hide_hint(1);
-    const eng::Vec2 slot = at(slotOf(kForkSlot).x, slotOf(kForkSlot).y);
-    sendToTray(forkTool, slot);
-    sendToTray(forkToolTouchArea, slot);
-    returnButton(forkButton, slot);
+    const DesignPoint slot = slotOf(kForkSlot);
+    sendHome(forkTool, slot);
+    sendHome(forkToolTouchArea, slot);
+    buttonBack(forkButton, slot);
     fun_HandMovement();
     currentTool = NoTool;
 }
@@ -486,10 +460,10 @@ void FrontHandView::endTweezersHolding() {
         }
     }
     thornHeld = 0;
-    const eng::Vec2 slot = at(slotOf(kForkSlot).x, slotOf(kForkSlot).y);
-    sendToTray(forkTool, slot);
-    sendToTray(forkToolTouchArea, slot);
-    returnButton(forkButton, slot);
+    const DesignPoint slot = slotOf(kForkSlot);
+    sendHome(forkTool, slot);
+    sendHome(forkToolTouchArea, slot);
+    buttonBack(forkButton, slot);
     fun_HandMovement();
     fun_part1_CompleteCheck();
     currentTool = NoTool;
@@ -528,10 +502,10 @@ void FrontHandView::endIce() {
     fun_Ice_indication_Hide();
     fun_Show_Settings();
     fun_Hide_hint(2);
-    const eng::Vec2 slot = at(slotOf(kIceSlot).x, slotOf(kIceSlot).y);
-    sendToTray(iceTool, slot);
-    sendToTray(iceToolTouchArea, slot);
-    returnButton(iceButton, slot);
+    const DesignPoint slot = slotOf(kIceSlot);
+    sendHome(iceTool, slot);
+    sendHome(iceToolTouchArea, slot);
+    buttonBack(iceButton, slot);
     fun_HandMovement();
     currentTool = NoTool;
 }
@@ -555,7 +529,7 @@ void FrontHandView::moveCotton() {
             ZorImage::imageChange(cottonTool, "BackHand_Blood-Cotton.png");
             bloodDrop->stopAllActions();
             bloodDrop->runAction(
-                eng::Sequence::create(eng::ScaleTo::create(0.2f, 0), eng::Place::create(at(kParked, kParked)), nullptr));
+                eng::Sequence::create(eng::ScaleTo::create(0.2f, 0), eng::Place::create(parkedPoint()), nullptr));
             bloodDropMarker->stopAllActions();
             park(bloodDropMarker);
         }
@@ -574,9 +548,9 @@ void FrontHandView::endCotton() {
     fun_Blood_indication_Hide();
     fun_Show_Settings();
     fun_Hide_hint(4);
-    const eng::Vec2 slot = at(slotOf(kCottonSlot).x, slotOf(kCottonSlot).y);
-    sendToTray(cottonTool, slot);
-    returnButton(cottonButton, slot);
+    const DesignPoint slot = slotOf(kCottonSlot);
+    sendHome(cottonTool, slot);
+    buttonBack(cottonButton, slot);
     park(cottonToolTouchArea);
     fun_HandMovement();
     currentTool = NoTool;
@@ -602,7 +576,7 @@ void FrontHandView::moveSpray() {
             scrapeDone[i] = 1;
             scrapeWhites[i]->setOpacity(255);
             scrapeWhites[i]->runAction(eng::Sequence::create(eng::DelayTime::create(3), eng::FadeOut::create(0.5f),
-                                                             eng::Place::create(at(kParked, kParked)), nullptr));
+                                                             eng::Place::create(parkedPoint()), nullptr));
             scrapeMarkers[i]->stopAllActions();
             park(scrapeMarkers[i]);
         }
@@ -619,10 +593,10 @@ void FrontHandView::endSpray() {
     fun_Injury_indication_Hide();
     fun_Show_Settings();
     fun_Hide_hint(5);
-    sendToTray(sprayTool, at(slotOf(kSpraySlot).x, slotOf(kSpraySlot).y));
-    sendToTray(sprayMist2, at(790, 216));
-    sendToTray(sprayMist1, at(764, 215));
-    returnButton(sprayButton, at(slotOf(kSpraySlot).x, slotOf(kSpraySlot).y));
+    sendHome(sprayTool, slotOf(kSpraySlot));
+    sendHome(sprayMist2, {790, 216});
+    sendHome(sprayMist1, {764, 215});
+    buttonBack(sprayButton, slotOf(kSpraySlot));
     fun_HandMovement();
     currentTool = NoTool;
 }
@@ -698,7 +672,7 @@ void FrontHandView::finishInjection() {
     fun_Hide_hint(3);
     dot->setScale(0);
     sendSyringeToTray();
-    returnButton(injectionButton, at(slotOf(kInjectionSlot).x, slotOf(kInjectionSlot).y), 0.3f);
+    buttonBack(injectionButton, slotOf(kInjectionSlot), 0.3f);
     redDotDone[injectedDot] = 1;
     redDotMarkers[injectedDot]->stopAllActions();
     park(redDotMarkers[injectedDot]);
@@ -718,7 +692,7 @@ void FrontHandView::endSyringe() {
     fun_Show_Settings();
     fun_Hide_hint(3);
     sendSyringeToTray();
-    returnButton(injectionButton, at(slotOf(kInjectionSlot).x, slotOf(kInjectionSlot).y), 0.3f);
+    buttonBack(injectionButton, slotOf(kInjectionSlot), 0.3f);
     fun_HandMovement();
     currentTool = NoTool;
 }

@@ -5,16 +5,10 @@
 #include "AppGlobals.h"
 #include "BackHandView.h"
 #include "FrontHandViewTables.h"
-#include "HelloWorld.h"
 #include "NailView.h"
-#include "SettingButtons.h"
-#include "ZorButton.h"
-#include "ZorButtonImage.h"
 #include "ZorDesign.h"
 #include "ZorImage.h"
 #include "ZorLayer.h"
-#include "ZorNavigation.h"
-#include "ZorParticle.h"
 #include "ZorSound.h"
 #include "ZorTimer.h"
 #include "eng/ActionsComposite.h"
@@ -31,20 +25,13 @@ using namespace fronthand;
 
 namespace {
 
-constexpr float kPulseTime = 0.2f;
-constexpr float kSceneChangeAfter = 0.5f;
-constexpr int kPageTurn = 14;
-constexpr float kPageTurnTime = 0.2f;
-constexpr float kRandomExpressionEvery = 12;
+const LevelFrameRow kFrame = {{221, 868}, {340, 868}, kPraiseLines, 5, 1};
 
 }  // namespace
 
-FrontHandView::FrontHandView() : PatientCharacter(PatientHost::FrontHandView) {}
+FrontHandView::FrontHandView() : TreatmentLevel(PatientHost::FrontHandView, kFrame) {}
 
-FrontHandView::~FrontHandView() {
-    for (eng::ParticleSystem* particle : {miniFinishParticle, taskFinishParticle, levelFinishParticle})
-        if (particle) particle->release();
-}
+FrontHandView::~FrontHandView() = default;
 
 FrontHandView* FrontHandView::create() { return eng::createNode<FrontHandView>(); }
 
@@ -89,7 +76,7 @@ bool FrontHandView::init() {
     fingertipHand->setScale(s());
     fingertipHand->setTag(57575);
 
-    addParticles();
+    addFinishParticles();
     startPatientIdle();  // eyeball rests, hand sway, random expression, breathing
 
     deletePicture = addPicture(this, "Tivelo_delete.png", 100000000, 1000000, 500);
@@ -215,49 +202,6 @@ void FrontHandView::addParkedTools() {
         xrayTexture->getSprite()->setBlendFunc(eng::BlendFunc::straight());
         addChild(xrayTexture, 7);
     }
-}
-
-// The settings overlay and the previous, next and camera buttons.
-void FrontHandView::addFrame() {
-    SettingButtons* overlay = SettingButtons::create();
-    addChild(overlay, 500, SettingButtons::kTag);
-    settingsOverlay = overlay;
-
-    previousButton = ZorButtonImage::imageAdd("setting_PRIVIOS.png", "setting_PRIVIOS.png", this,
-                                              menu_selector(FrontHandView::fun_PreviousAction));
-    previousButton->setScale(s());
-    const eng::Vec2 previousAt = at(221, 868 + I5_Height);
-    previousMenu = ZorButton::btnAdd(previousButton, this, previousAt.x, previousAt.y);
-    reorderChild(previousMenu, 500);
-    previousMenu->setTag(8888);
-
-    nextButton = ZorButtonImage::imageAdd("setting_NEXT.png", "setting_NEXT.png", this,
-                                          menu_selector(FrontHandView::fun_NextAction));
-    nextButton->setScale(s());
-    const eng::Vec2 nextAt = at(340, 868 + I5_Height);
-    nextMenu = ZorButton::btnAdd(nextButton, this, nextAt.x, nextAt.y);
-    reorderChild(nextMenu, 500);
-    nextMenu->setTag(7777);
-
-    cameraButton = addPicture(this, "Quenby_camera.png", kParked, kParked, 500);
-    cameraButton->setScale(s());
-    cameraButton->setTag(77775);
-}
-
-eng::ParticleSystem* FrontHandView::addParticle(const char* plist, float x, float y) {
-    const eng::Vec2 p = at(x, y);
-    eng::ParticleSystem* particle = ZorParticle::particleAdd(this, plist, p.x, p.y);
-    ZorDesign::applyAxesScale(particle);
-    particle->retain();
-    reorderChild(particle, 6);
-    particle->stopSystem();
-    return particle;
-}
-
-void FrontHandView::addParticles() {
-    miniFinishParticle = addParticle("BackHand_MiniActionFinish2.plist", kParked, kParked);
-    taskFinishParticle = addParticle("SimpleTAskFinishStars2.plist", 384, 512);
-    levelFinishParticle = addParticle("new_ViewFinish_Par.plist", 384, -5);
 }
 
 // Fills slots[0..count) with different candidate numbers. Every slot starts at
@@ -417,73 +361,29 @@ void FrontHandView::startBloodDrop() {
         scaleTo(1.2f * full, 1.2f * full), scaleTo(full, full), nullptr)));
 }
 
-void FrontHandView::fun_Set_Hint() {
-    for (int i = 0; i < kHints; ++i) {
-        hints[i] = addPicture(this, kHintRows[i].picture, kHintPoint.x, kHintPoint.y, kHintRows[i].z);
-        hints[i]->setScaleX(sx());
-        hints[i]->setScaleY(0);
-        hints[i]->setAnchorPoint({0.5f, 1});
-    }
-}
-
-// ---- Hints -----------------------------------------------------------------
-
-void FrontHandView::fun_hint(int n) { showHint(n, sx(), sy()); }
-
-void FrontHandView::fun_Hide_hint(int n) { showHint(n, 0, 0); }
-
-// The hint unrolls (or rolls up) with a little jump and a swing.
-void FrontHandView::showHint(int n, float scaleX, float scaleY) {
-    if (n < 1 || n > kHints) return;
-    eng::Sprite* hint = hints[n - 1];
-    hint->stopAllActions();
-    hint->runAction(eng::Sequence::create(
-        eng::Spawn::create(eng::RotateTo::create(0.3f, -10), eng::ScaleTo::create(0.3f, sx(), 0.05f * sy()), nullptr),
-        eng::Spawn::create(eng::EaseBackOut::create(eng::ScaleTo::create(0.2f, scaleX, scaleY)),
-                           eng::JumpBy::create(0.2f, {0, 0}, 10, 3), eng::RotateTo::create(0.2f, 10), nullptr),
-        eng::RotateTo::create(0, 0), nullptr));
-}
+void FrontHandView::fun_Set_Hint() { addHints(kHintRows, kHints, kHintPoint); }
 
 // ---- Markers ---------------------------------------------------------------
 
-void FrontHandView::pulseMarker(eng::Sprite* marker, eng::Vec2 position, float low, float high) {
-    marker->stopAllActions();
-    marker->setPosition(position);
-    marker->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        eng::ScaleTo::create(kPulseTime, low), eng::ScaleTo::create(kPulseTime, high), nullptr)));
-}
-
-void FrontHandView::parkMarkers(eng::Sprite* const* markers, int count) {
-    for (int i = 0; i < count; ++i) {
-        markers[i]->stopAllActions();
-        park(markers[i]);
-    }
-}
-
 void FrontHandView::fun_Fork_Indication_Visible() {
-    for (int i = 0; i < kThorns; ++i)
-        if (!thornDone[i]) pulseMarker(thornMarkers[i], thornShadows[i]->getPosition(), 0.9f * s(), s());
+    pulseMarkers(thornMarkers, thornShadows, thornDone, kThorns, 0.9f * s(), s());
 }
 
 void FrontHandView::fun_Ice_Indication_Visible() {
-    for (int i = 0; i < kSwellings; ++i)
-        if (!swellingDone[i]) pulseMarker(swellingMarkers[i], swellings[i]->getPosition(), 0.9f * s(), s());
+    pulseMarkers(swellingMarkers, swellings, swellingDone, kSwellings, 0.9f * s(), s());
 }
 
 void FrontHandView::fun_Injection_Indication_Visible() {
-    for (int i = 0; i < kRedDots; ++i)
-        if (!redDotDone[i]) pulseMarker(redDotMarkers[i], redDots[i]->getPosition(), 0.9f * s(), s());
+    pulseMarkers(redDotMarkers, redDots, redDotDone, kRedDots, 0.9f * s(), s());
 }
 
 void FrontHandView::fun_Injury_Indication_Visible() {
-    for (int i = 0; i < kScrapes; ++i)
-        if (!scrapeDone[i]) pulseMarker(scrapeMarkers[i], scrapes[i]->getPosition(), 0.9f * s(), s());
+    pulseMarkers(scrapeMarkers, scrapes, scrapeDone, kScrapes, 0.9f * s(), s());
 }
 
+// A little below the drop.
 void FrontHandView::fun_Blood_Indication_Visible() {
-    if (bloodDone) return;
-    const eng::Vec2 drop = bloodDrop->getPosition();
-    pulseMarker(bloodDropMarker, {drop.x, drop.y - 25 * sy()}, 0.4f * s(), 0.5f * s());
+    pulseMarkers(&bloodDropMarker, &bloodDrop, &bloodDone, 1, 0.4f * s(), 0.5f * s(), {0, -25 * sy()});
 }
 
 void FrontHandView::fun_Fork_indication_Hide() { parkMarkers(thornMarkers, kThorns); }
@@ -513,71 +413,16 @@ void FrontHandView::fun_part1_CompleteCheck() {
     fingertipHandShown = 1;
 }
 
-// ---- Voices ----------------------------------------------------------------
-
-void FrontHandView::fun_Appreciation(float) {
-    ZorSound::stopEffect(praiseVoiceId);
-    praiseVoiceId = ZorSound::playEffect(kPraiseLines[eng::arc4random() % 5]);
-}
-
-void FrontHandView::fun_Sound_Ouch() {
-    ZorSound::stopEffect(ouchVoiceId);
-    ouchVoiceId = ZorSound::playEffect(kOuchLines[eng::arc4random() % 7]);
-}
-
-void FrontHandView::fun_Sound_Injection_Ouch() {
-    ZorSound::stopEffect(injectionOuchVoiceId);
-    injectionOuchVoiceId = ZorSound::playEffect(kInjectionOuchLines[eng::arc4random() % 3]);
-}
-
 void FrontHandView::fun_resetIceSound(float) { iceVoiceGate = 0; }
 
-void FrontHandView::fun_TouchEnable(float) { setTouchEnabled(true); }
+// ---- Navigation ------------------------------------------------------------
 
-// ---- Frame and navigation --------------------------------------------------
-
-void FrontHandView::fun_Hide_Settings() {
-    settingsOverlay->setVisible(false);
-    nextButton->setVisible(false);
-    previousButton->setVisible(false);
-}
-
-void FrontHandView::fun_Show_Settings() {
-    settingsOverlay->setVisible(true);
-    nextButton->setVisible(true);
-    previousButton->setVisible(true);
-}
-
-// Half a turn while flattening, then a springy return with three hops.
-void FrontHandView::pressButton(eng::MenuItemImage* button, float turn) {
-    ZorSound::playEffect(kButtonSound);
-    button->runAction(eng::Sequence::create(
-        eng::Spawn::create(eng::RotateBy::create(0.3f, turn), eng::ScaleTo::create(0.3f, sx(), 0.05f * sy()), nullptr),
-        eng::Spawn::create(eng::EaseBackOut::create(eng::ScaleTo::create(0.2f, s())),
-                           eng::JumpBy::create(0.2f, {0, 0}, 10, 3), eng::RotateBy::create(0.2f, turn), nullptr),
-        eng::RotateTo::create(0, 0), nullptr));
-}
-
-void FrontHandView::fun_NextAction(eng::Object*) {
-    pressButton(nextButton, 180);
-    ZorTimer::ZorScheduleOnce(this, schedule_selector(FrontHandView::fun_gotoNextView), kSceneChangeAfter);
-}
-
-void FrontHandView::fun_PreviousAction(eng::Object*) {
-    pressButton(previousButton, -180);
-    ZorTimer::ZorScheduleOnce(this, schedule_selector(FrontHandView::fun_gotoPrevView), kSceneChangeAfter);
-}
-
-void FrontHandView::fun_gotoNextView(float) {
+eng::Scene* FrontHandView::nextScene() {
     NailView_SettingOn = 0;
-    ZorNavigation::presentView(NailView::scene(), kPageTurn, kPageTurnTime);
+    return NailView::scene();
 }
 
-void FrontHandView::fun_gotoPrevView(float) {
-    ZorNavigation::presentView(BackHandView::scene(), kPageTurn, kPageTurnTime);
-}
-
-void FrontHandView::keyBackClicked() { eng::Director::getInstance()->replaceScene(HelloWorld::scene()); }
+eng::Scene* FrontHandView::previousScene() { return BackHandView::scene(); }
 
 void FrontHandView::onExit() {
     for (unsigned loop : {germsSoundId, xraySoundId, spraySoundId, cottonSoundId})
@@ -592,26 +437,6 @@ float FrontHandView::sy() const { return ZorDesign::scaleY(); }
 float FrontHandView::s() const { return ZorDesign::meanScale(); }
 eng::Vec2 FrontHandView::at(float x, float y) const { return ZorDesign::toPoints({x, y}); }
 
-void FrontHandView::park(eng::Node* node) { node->setPosition(at(kParked, kParked)); }
-
-void FrontHandView::pop(eng::Sprite* node) {
-    node->setVisible(true);
-    node->runAction(eng::Sequence::create(eng::ScaleTo::create(0.1f, 1.1f * sx(), 1.1f * sy()),
-                                          eng::ScaleTo::create(0.1f, sx(), sy()), nullptr));
-}
-
-void FrontHandView::sendToTray(eng::Node* node, eng::Vec2 slot, float seconds) {
-    node->stopAllActions();
-    node->runAction(eng::Sequence::create(eng::MoveTo::create(seconds, slot), eng::Hide::create(),
-                                          eng::Place::create(at(kParked, kParked)), nullptr));
-}
-
-// Moves add up in the engine: a return already under way is replaced, not doubled.
-void FrontHandView::returnButton(eng::Sprite* button, eng::Vec2 slot, float seconds) {
-    button->stopAllActions();
-    button->runAction(eng::Sequence::create(eng::MoveTo::create(seconds, slot), eng::Show::create(), nullptr));
-}
-
 // The expression, then back to normal every second until the next reaction.
 void FrontHandView::react(void (PatientCharacter::*expression)()) {
     ZorTimer::ZorUnschedule(this, schedule_selector(PatientCharacter::NormalExpression));
@@ -622,21 +447,5 @@ void FrontHandView::react(void (PatientCharacter::*expression)()) {
 void FrontHandView::praise(int& praisedFlag) {
     if (praisedFlag) return;
     praisedFlag = 1;
-    taskFinishParticle->stopSystem();
-    taskFinishParticle->resetSystem();
-    ZorTimer::ZorScheduleOnce(this, schedule_selector(FrontHandView::fun_Appreciation), 0.5f);
+    taskPraise();
 }
-
-void FrontHandView::burstAt(eng::Vec2 position) {
-    miniFinishParticle->setPosition(position);
-    miniFinishParticle->stopSystem();
-    miniFinishParticle->resetSystem();
-}
-
-void FrontHandView::scheduleRandomExpression() {
-    ZorTimer::ZorSchedule(this, schedule_selector(PatientCharacter::RandomExpression), kRandomExpressionEvery);
-}
-
-bool FrontHandView::hits(eng::Node* node) const { return node->boundingBox().containsPoint(touchPoint); }
-
-bool FrontHandView::meets(eng::Node* a, eng::Node* b) { return a->boundingBox().intersectsRect(b->boundingBox()); }

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr DesignPoint kParked = {-1000000, -1000000};
 
 // The stretch of a pull by distance (in mean-scale units), first row below the bound.
 struct StretchRow {
@@ -60,14 +59,7 @@ float NailView::fun_getScale(int distance, int type) {
     return 1.0f;
 }
 
-void NailView::touchesMoved(const eng::TouchSet& touches) {
-    storeTouch(touches);
-    followTouchMoved();
-    if (clockRunning == 0) {
-        clockRunning = 1;
-        ZorTimer::ZorSchedule(this, schedule_selector(NailView::fun_Clock), 0.2f);
-    }
-
+void NailView::levelTouchMoved() {
     // Each block tests the tool once, at its start.
     if (currentTool == NailToolShowerHead) dragShowerHead();
     if (currentTool == NailToolTowel) dragTowel();
@@ -99,14 +91,14 @@ void NailView::dragShowerHead() {
     placeAt(showerHead, touchPoint);
     placeAt(waterParticles, offsetFrom(showerHead, -8, -115));
     placeAt(showerSprayArea, offsetFrom(showerHead, -8, -78));
-    if (!overlaps(showerSprayArea, handDust)) return;
+    if (!meets(showerSprayArea, handDust)) return;
     const int a = int(handDust->getOpacity());
     if (a > 20) {
         handDust->setOpacity(uint8_t(a - 10));
     } else if (a < 20) {
         taskPraise();
-        patientShows(&PatientCharacter::HappyExpression);
-        randomExpressionEvery12s();
+        patientShows(&PatientCharacter::HappyExpression, 1);
+        scheduleRandomExpression();
         handDust->stopAllActions();
         handDust->setVisible(false);
         park(handDust);
@@ -118,19 +110,19 @@ void NailView::dragTowel() {
     placeAt(towel, touchPoint);
     placeAt(towelArea, touchPoint);
     for (int i = 0; i < kHandDrops; ++i) {
-        if (handDropWiped[i] || !overlaps(handDrops[i], towelArea)) continue;
+        if (handDropWiped[i] || !meets(handDrops[i], towelArea)) continue;
         if (i == 8) ZorSound::playEffect("nailView_eeeeh !.m4a");
         handDropWiped[i] = 1;
         handDrops[i]->stopAllActions();
         handDrops[i]->runAction(ZorSequence::applySequence(
-            ZorFadeOut::applyFadeOut(0.2f), eng::Place::create(ZorDesign::toPoints(kParked)), nullptr));
+            ZorFadeOut::applyFadeOut(0.2f), eng::Place::create(parkedPoint()), nullptr));
         break;
     }
     for (int wiped : handDropWiped)
         if (!wiped) return;
     if (handDropsWiped) return;
-    patientShows(&PatientCharacter::HappyExpression);
-    randomExpressionEvery12s();
+    patientShows(&PatientCharacter::HappyExpression, 1);
+    scheduleRandomExpression();
     taskPraise();
     handDropsWiped = 1;
 }
@@ -141,7 +133,7 @@ void NailView::dragWaterShower() {
     placeAt(waterShower, touchPoint);
     placeAt(waterShowerArea, offsetFrom(waterShower, 100, 114));
     placeAt(showerWater, offsetFrom(waterShower, 88, 96));
-    if (!overlaps(waterShowerArea, fingerWaterTarget)) return;
+    if (!meets(waterShowerArea, fingerWaterTarget)) return;
     eng::log("Done");
     fun_Fingure_WaterDropsAction();
     waterShowerDone = 1;
@@ -149,8 +141,8 @@ void NailView::dragWaterShower() {
         waterShowerPraised = 1;
         taskPraise();
     }
-    patientShows(&PatientCharacter::BlinkingEyeExpression);
-    randomExpressionEvery12s();
+    patientShows(&PatientCharacter::BlinkingEyeExpression, 1);
+    scheduleRandomExpression();
 }
 
 void NailView::dragDryer() {
@@ -159,19 +151,19 @@ void NailView::dragDryer() {
     placeAt(dryerAir, offsetFrom(dryer, 132, 183));
     placeAt(dryerArea, offsetFrom(dryer, 132, 183));
     for (int j = 0; j < kFingerDrops; ++j) {
-        if (fingerDropState[j] || !overlaps(fingerDrops[j], dryerArea)) continue;
+        if (fingerDropState[j] || !meets(fingerDrops[j], dryerArea)) continue;
         fingerDropState[j] = 1;
         fingerDrops[j]->stopAllActions();
         fingerDrops[j]->runAction(ZorSequence::applySequence(
-            ZorFadeOut::applyFadeOut(0.1f), eng::Place::create(ZorDesign::toPoints(kParked)), nullptr));
+            ZorFadeOut::applyFadeOut(0.1f), eng::Place::create(parkedPoint()), nullptr));
     }
     for (int state : fingerDropState)
         if (!state) return;
     if (dryerDone) return;
     dryerDone = 1;
     taskPraise();
-    patientShows(&PatientCharacter::HappyExpression);
-    randomExpressionEvery12s();
+    patientShows(&PatientCharacter::HappyExpression, 1);
+    scheduleRandomExpression();
 }
 
 void NailView::dragInjection() {
@@ -180,7 +172,7 @@ void NailView::dragInjection() {
         part->stopAllActions();
     placeInjectionAround(touchPoint, true);
     placeAt(injectionArea, touchPoint);
-    if (!overlaps(injectionArea, injectionTargetArea)) return;
+    if (!meets(injectionArea, injectionTargetArea)) return;
     injectionIndicator->setVisible(false);
     placeInjectionAround(offsetFrom(injectionIndicator, -10, -30), true);
     currentTool = NailToolNone;
@@ -191,11 +183,11 @@ void NailView::dragPlunger() {
     const bool downwards = touchPoint.y < plungerStart.y && touchPoint.y <= plungerLast.y;
     if (downwards && injectionLiquid->getScaleY() > 0.12f) {
         if (injectionSoundStarted == 0) {
-            injectionSound = ZorSound::playEffect("backhand_injection.m4a");
+            injectionSoundId = ZorSound::playEffect("backhand_injection.m4a");
             injectionSoundStarted = 1;
         }
         if (injectionSoundPaused) {
-            ZorSound::resumeEffect(injectionSound);
+            ZorSound::resumeEffect(injectionSoundId);
             injectionSoundPaused = 0;
         }
         const float lowest = injectionLiquid->getPositionY() - 165 * axesY();
@@ -223,8 +215,8 @@ void NailView::dragPlunger() {
 
 void NailView::giveInjection() {
     fun_Sound_Injection_Ouch();
-    patientShows(&PatientCharacter::HitExpression);
-    randomExpressionEvery12s();
+    patientShows(&PatientCharacter::HitExpression, 1);
+    scheduleRandomExpression();
     fun_HandExpression_Shake();
     injectionSoundStarted = 0;
     injectionHeld = 0;
@@ -254,7 +246,7 @@ void NailView::dragDrill() {
     placeAt(drillArea, offsetFrom(drill, 0, 215));
     bool onGerm = false;
     for (int g = 0; g < kDrillGerms; ++g) {
-        if (drillGermDone[g] || !overlaps(nailDrillGerms[g], drillArea)) continue;
+        if (drillGermDone[g] || !meets(nailDrillGerms[g], drillArea)) continue;
         onGerm = true;
         if (nailCleanerOn == 0) {
             nailCleanerSound = ZorSound::playEffect("Fronthand_nail cleaner.m4a", true);
@@ -277,7 +269,7 @@ void NailView::dragDrill() {
     stopSound(germsSound);
     drillPraised = 1;
     taskPraise();
-    patientShows(&PatientCharacter::ConfusedExpression);
+    patientShows(&PatientCharacter::ConfusedExpression, 1);
     drillDone = 1;
 }
 
@@ -295,9 +287,9 @@ void NailView::drillAway(int germ) {
     drillEffect->setPosition(target->getPosition());
     drillEffect->runAction(ZorFrameAnimation::applyFrame(0.05f, drillEffectFrames));
     drillEffect->runAction(ZorSequence::applySequence(ZorDelayTime::applyDelayTime(0.3f),
-                                                      eng::Place::create(ZorDesign::toPoints(kParked)), nullptr));
+                                                      eng::Place::create(parkedPoint()), nullptr));
     target->runAction(ZorSequence::applySequence(ZorDelayTime::applyDelayTime(0.1f),
-                                                 eng::Place::create(ZorDesign::toPoints(kParked)), nullptr));
+                                                 eng::Place::create(parkedPoint()), nullptr));
 }
 
 void NailView::dragGerm() {
@@ -314,7 +306,7 @@ void NailView::dragGerm() {
         return;
     }
     placeAt(germ, touchPoint);
-    if (!overlaps(germ, dish)) return;
+    if (!meets(germ, dish)) return;
     currentTool = NailToolNone;
     germHeld = 0;
     germTorn = 0;
@@ -327,7 +319,7 @@ void NailView::dropGermInDish(eng::Sprite* germ) {
     germ->stopAllActions();
     germ->runAction(ZorSequence::applySequence(eng::MoveTo::create(0.1f, dishAt),
                                                eng::MoveTo::create(0.1f, {1000 * axesX(), dishAt.y}),
-                                               eng::Place::create(ZorDesign::toPoints(kParked)), nullptr));
+                                               eng::Place::create(parkedPoint()), nullptr));
     slideDishAway();
 }
 
@@ -339,12 +331,11 @@ void NailView::slideDishAway() {
 }
 
 void NailView::tearGerm(eng::Sprite* germ) {
-    patientShows(&PatientCharacter::sadExpression);
-    randomExpressionEvery12s();
+    patientShows(&PatientCharacter::sadExpression, 1);
+    scheduleRandomExpression();
     fun_Sound_Ouch();
     ZorSound::playEffect("nailView2_pin removal tool.m4a");
-    miniFinishParticles->setPosition(germ->getPosition());
-    restartParticles(miniFinishParticles);
+    burstAt(germ->getPosition());
     germTorn = 1;
     germDone[heldGerm] = 1;
     germ->setAnchorPoint({0.5f, 0.5f});

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr DesignPoint kParked = {-1000000, -1000000};
 constexpr float kGone = -1000000;
 
 // The patient parts that stand on the level itself, in drawing order.
@@ -46,7 +45,7 @@ void NailView::drawTexture() {
 }
 
 void NailView::fun_Hide_Xray(float) {
-    patientShows(&PatientCharacter::HappyExpression);
+    patientShows(&PatientCharacter::HappyExpression, 1);
     toolTouchOn = 1;
     if (xraySoundStarted == 1) {
         xraySoundStarted = 0;

@@ -5,19 +5,14 @@
 #include "BackHandView.h"
 #include "ChooseCharacterScreen.h"
 #include "FrontHandView.h"
-#include "SettingButtons.h"
 #include "ZorActions.h"
 #include "ZorDesign.h"
 #include "ZorImage.h"
-#include "ZorNavigation.h"
 #include "ZorSound.h"
 #include "ZorTimer.h"
 
 namespace {
 
-constexpr float kParked = -1000000;
-constexpr int kPageTurn = 14;
-constexpr float kPageTurnTime = 0.2f;
 
 // The tray swap at the zoom: the first set drops away, the second flies in.
 struct ShiftRow {
@@ -145,12 +140,12 @@ void BackHandView::fun_ClockCount(float) {
     for (eng::Sprite* part : {clockBack, clockFace, clockMiddle, clockSide, clockTop}) {
         if (part != clockTop) part->stopAllActions();
         part->runAction(ZorSequence::applySequence(ZorDelayTime::applyDelayTime(1), ZorScaleTo::applyScale(0.2f, 0),
-                                                   eng::Place::create(pt(kParked, kParked)), nullptr));
+                                                   eng::Place::create(parkedPoint()), nullptr));
     }
     bigBandage->stopAllActions();
     bigBandage->runAction(ZorSequence::applySequence(ZorDelayTime::applyDelayTime(2),
                                                      ZorScaleTo::applyScale(0.2f, 0, 0), ZorHide::create(),
-                                                     eng::Place::create(pt(kParked, kParked)), nullptr));
+                                                     eng::Place::create(parkedPoint()), nullptr));
     ZorImage::imageChange(zoomCut, "Chiro_3.png");
     zoomCutCover->setVisible(false);
     if (!bandagePraised) {
@@ -184,40 +179,6 @@ void BackHandView::fun_ZoomOut(float) {
 
 // ---- Navigation ------------------------------------------------------------
 
-void BackHandView::pressNavigation(eng::MenuItemImage* item, float turn) {
-    ZorSound::playEffect("Button.m4a");
-    item->runAction(ZorSequence::applySequence(
-        ZorSpawn::applySpawn(ZorRotateBy::applyRotate(0.3f, turn), ZorScaleTo::applyScale(0.3f, sx, 0.05f * sy),
-                             nullptr),
-        ZorSpawn::applySpawn(ZorEaseBackOut::applyAction(ZorScaleTo::applyScale(0.2f, s)),
-                             ZorJumpBy::applyJump(0.2f, 0, 0, 10, 3), ZorRotateBy::applyRotate(0.2f, turn), nullptr),
-        eng::RotateTo::create(0, 0), nullptr));
-}
+eng::Scene* BackHandView::nextScene() { return FrontHandView::scene(); }
 
-void BackHandView::fun_NextAction(eng::Object*) {
-    pressNavigation(nextButton, 180);
-    ZorTimer::ZorScheduleOnce(this, schedule_selector(BackHandView::fun_gotoNextView), 0.5f);
-}
-
-void BackHandView::fun_PreviousAction(eng::Object*) {
-    pressNavigation(previousButton, -180);
-    ZorTimer::ZorScheduleOnce(this, schedule_selector(BackHandView::fun_gotoPrevView), 0.5f);
-}
-
-void BackHandView::fun_gotoNextView(float) { ZorNavigation::presentView(FrontHandView::scene(), kPageTurn, kPageTurnTime); }
-
-void BackHandView::fun_gotoPrevView(float) {
-    ZorNavigation::presentView(ChooseCharacterScreen::scene(), kPageTurn, kPageTurnTime);
-}
-
-void BackHandView::fun_Hide_Settings() {
-    if (eng::Node* overlay = getChildByTag(SettingButtons::kTag)) overlay->setVisible(false);
-    nextButton->setVisible(false);
-    previousButton->setVisible(false);
-}
-
-void BackHandView::fun_Show_Settings() {
-    if (eng::Node* overlay = getChildByTag(SettingButtons::kTag)) overlay->setVisible(true);
-    nextButton->setVisible(true);
-    previousButton->setVisible(true);
-}
+eng::Scene* BackHandView::previousScene() { return ChooseCharacterScreen::scene(); }

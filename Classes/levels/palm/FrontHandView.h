@@ -9,7 +9,7 @@
 // FrontHandViewTools.cpp; the zoom, drill and X-ray: FrontHandViewXray.cpp.
 #pragma once
 
-#include "PatientCharacter.h"
+#include "TreatmentLevel.h"
 #include "eng/Action.h"
 #include "eng/Menu.h"
 #include "eng/MenuItemImage.h"
@@ -18,7 +18,7 @@
 #include "eng/Scene.h"
 #include "eng/Sprite.h"
 
-class FrontHandView : public PatientCharacter {
+class FrontHandView : public TreatmentLevel {
 public:
     static constexpr int kThorns = 5;
     static constexpr int kSwellings = 2;
@@ -28,7 +28,6 @@ public:
     static constexpr int kFingers = 5;
     static constexpr int kNailParts = 4;
     static constexpr int kHints = 7;
-    static constexpr float kParked = -1000000;
 
     enum Tool {
         NoTool = 0,
@@ -50,10 +49,6 @@ public:
     static eng::Scene* scene();
     bool init() override;
 
-    void touchesBegan(const eng::TouchSet& touches) override;
-    void touchesMoved(const eng::TouchSet& touches) override;
-    void touchesEnded(const eng::TouchSet& touches) override;
-    void keyBackClicked() override;
     void onExit() override;  // the level's looping sounds end with it
 
     // Build steps, in this order.
@@ -64,10 +59,6 @@ public:
     void fun_setRed_Injury();
     void fun_set_Injury();
     void fun_Set_NailInjury();
-
-    // Hints 1 to 7; other numbers do nothing.
-    void fun_hint(int n);
-    void fun_Hide_hint(int n);
 
     // Pulsing markers on the untreated targets of one tool.
     void fun_Fork_Indication_Visible();
@@ -83,23 +74,8 @@ public:
 
     void fun_part1_CompleteCheck();
 
-    // Voices; fun_Appreciation is also a timer.
-    void fun_Appreciation(float dt = 0);
-    void fun_Sound_Ouch();
-    void fun_Sound_Injection_Ouch();
-
-    // Frame and navigation.
-    void fun_Hide_Settings();
-    void fun_Show_Settings();
-    void fun_NextAction(eng::Object* sender = nullptr);
-    void fun_PreviousAction(eng::Object* sender = nullptr);
-    void fun_gotoNextView(float dt = 0);
-    void fun_gotoPrevView(float dt = 0);
-
     // Timers.
-    void fun_TouchEnable(float dt = 0);
     void fun_resetIceSound(float dt = 0);
-    void fun_Clock(float dt = 0);
     void fun_Hide_Xray(float dt = 0);
 
     // First tool set.
@@ -112,7 +88,6 @@ public:
     void drawTexture();
 
     // ---- State -------------------------------------------------------------
-    int currentTool = NoTool;
     int heldThornIndex = -1;
     int thornPhase = 1;
     unsigned char thornHeld = 0;
@@ -132,13 +107,16 @@ public:
     int thornsPraised = 0, swellingsPraised = 0, redDotsPraised = 0;
     int bloodPraised = 0, scrapesPraised = 0, germsPraised = 0;
     int germDone[kGerms] = {};
-    int iceVoiceGate = 0, idleTicks = 0, clockRunning = 0, lastPlungerTick = 0, cottonRubs = 0;
+
+    int iceVoiceGate = 0, cottonRubs = 0;
+    // The drag clock's state under this level's names.
+    int& idleTicks = dragTicks;
+    int& clockRunning = dragClockOn;
 
     unsigned thornVoiceId = 0, injectionVoiceId = 0, sprayVoiceId = 0, spraySoundId = 0;
     int thornVoiceSaid = 0, injectionVoiceSaid = 0, sprayVoiceSaid = 0;
-    unsigned cottonSoundId = 0, injectionSoundId = 0, germsSoundId = 0, drillSoundId = 0, xraySoundId = 0;
-    int cottonSoundPlaying = 0, injectionSoundPlaying = 0, injectionSoundPaused = 0, xraySoundPlaying = 0;
-    unsigned ouchVoiceId = 0, injectionOuchVoiceId = 0, praiseVoiceId = 0;
+    unsigned cottonSoundId = 0, germsSoundId = 0, drillSoundId = 0, xraySoundId = 0;
+    int cottonSoundPlaying = 0, injectionSoundPlaying = 0, xraySoundPlaying = 0;
 
     // ---- Nodes -------------------------------------------------------------
     eng::Sprite* scannerBrush = nullptr;
@@ -187,18 +165,6 @@ public:
     eng::Sprite* fingertipHand = nullptr;
     eng::Sprite* deletePicture = nullptr;
     eng::Sprite* indicatorHand = nullptr;
-    eng::Sprite* cameraButton = nullptr;
-    eng::Sprite* hints[kHints] = {};
-    eng::Layer* settingsOverlay = nullptr;
-    eng::MenuItemImage* previousButton = nullptr;
-    eng::MenuItemImage* nextButton = nullptr;
-    eng::Menu* previousMenu = nullptr;
-    eng::Menu* nextMenu = nullptr;
-
-    // Retained by the level; released in the destructor.
-    eng::ParticleSystem* miniFinishParticle = nullptr;
-    eng::ParticleSystem* taskFinishParticle = nullptr;
-    eng::ParticleSystem* levelFinishParticle = nullptr;
 
     // Targets.
     eng::Sprite* thornShadows[kThorns] = {};
@@ -237,12 +203,16 @@ public:
     eng::Sprite* bloodDropMarker = nullptr;
 
 private:
+    void levelTouchBegan() override;
+    void levelTouchMoved() override;
+    void levelTouchEnded() override;
+    eng::Scene* nextScene() override;
+    eng::Scene* previousScene() override;
+    bool plungerMayRest() const override;
+
     // Build helpers.
     eng::Sprite* addPicture(eng::Node* parent, const char* file, float x, float y, int z);
     void addParkedTools();
-    void addFrame();
-    void addParticles();
-    eng::ParticleSystem* addParticle(const char* plist, float x, float y);
     void drawSlots(int* slots, int count, int mask, int modulo, bool logDraws);
     void startThornWobble(int i);
     void startBloodDrop();
@@ -252,20 +222,8 @@ private:
     float sy() const;
     float s() const;
     eng::Vec2 at(float x, float y) const;
-    void park(eng::Node* node);
-    void pop(eng::Sprite* node);
-    void sendToTray(eng::Node* node, eng::Vec2 slot, float seconds = 0.2f);
-    void returnButton(eng::Sprite* button, eng::Vec2 slot, float seconds = 0.2f);
-    void pulseMarker(eng::Sprite* marker, eng::Vec2 position, float low, float high);
-    void parkMarkers(eng::Sprite* const* markers, int count);
-    void showHint(int n, float scaleX, float scaleY);
-    void pressButton(eng::MenuItemImage* button, float turn);
     void react(void (PatientCharacter::*expression)());
-    void praise(int& praisedFlag);
-    void burstAt(eng::Vec2 position);
-    void scheduleRandomExpression();
-    bool hits(eng::Node* node) const;  // touchPoint in the node's box
-    static bool meets(eng::Node* a, eng::Node* b);
+    void praise(int& praisedFlag);  // the task praise, once per flag
 
     // First tool set (FrontHandViewTools.cpp).
     void startToolTake(int hint);

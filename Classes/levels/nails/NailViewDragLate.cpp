@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr DesignPoint kParked = {-1000000, -1000000};
 
 eng::Vec2 offsetFrom(const eng::Node* node, float dx, float dy) {
     return {node->getPositionX() + dx, node->getPositionY() + dy};
@@ -69,7 +68,7 @@ void NailView::dragSpray() {
     placeAt(sprayMist2, {touchPoint.x + 130 * axesX(), touchPoint.y + 110 * axesY()});
     placeAt(sprayMist1, {touchPoint.x + 104 * axesX(), touchPoint.y + 109 * axesY()});
     for (int j = 0; j < kScrapes; ++j) {
-        if (sprayDone[j] || !overlaps(sprayScrapes[j], sprayMist2)) continue;
+        if (sprayDone[j] || !meets(sprayScrapes[j], sprayMist2)) continue;
         const int a = int(sprayScrapes[j]->getOpacity());
         if (a > 10) {
             sprayScrapes[j]->setOpacity(uint8_t(a - 10));
@@ -83,13 +82,12 @@ void NailView::dragSpray() {
     if (sprayPraised) return;
     sprayPraised = 1;
     taskPraise();
-    patientShows(&PatientCharacter::HappyExpression);
+    patientShows(&PatientCharacter::HappyExpression, 1);
     thirdPanelDone[0] = 1;
 }
 
 void NailView::healScrape(int scrape) {
-    miniFinishParticles->setPosition(sprayScrapes[scrape]->getPosition());
-    restartParticles(miniFinishParticles);
+    burstAt(sprayScrapes[scrape]->getPosition());
     sprayScrapes[scrape]->stopAllActions();
     sprayScrapes[scrape]->setVisible(false);
     park(sprayScrapes[scrape]);
@@ -98,7 +96,7 @@ void NailView::healScrape(int scrape) {
     healed->stopAllActions();
     healed->setOpacity(255);
     healed->runAction(ZorSequence::applySequence(ZorDelayTime::applyDelayTime(3), ZorFadeOut::applyFadeOut(0.5f),
-                                                 eng::Place::create(ZorDesign::toPoints(kParked)), nullptr));
+                                                 eng::Place::create(parkedPoint()), nullptr));
     sprayMarkers[scrape]->stopAllActions();
     park(sprayMarkers[scrape]);
 }
@@ -107,7 +105,7 @@ void NailView::dragCutter() {
     if (cutterPlaced) return;
     placeAt(cutter, touchPoint);
     placeAt(cutterArea, touchPoint);
-    if (!overlaps(cutterArea, cutterIndicatorArea)) return;
+    if (!meets(cutterArea, cutterIndicatorArea)) return;
     currentTool = NailToolNone;
     cutterPlaced = 1;
     cutterIndicator->setVisible(false);
@@ -117,18 +115,18 @@ void NailView::dragCutter() {
 void NailView::dragIce() {
     placeAt(ice, touchPoint);
     placeAt(iceArea, touchPoint);
-    if (iceApplied || !overlaps(iceArea, swelling)) return;
+    if (iceApplied || !meets(iceArea, swelling)) return;
     ZorSound::playEffect("Ice.m4a");
     ZorSound::playEffect("nailView_oh its cool.m4a");
     iceApplied = 1;
     taskPraise();
     swelling->stopAllActions();
     swelling->runAction(ZorSequence::applySequence(ZorFadeOut::applyFadeOut(0.5f), ZorHide::create(),
-                                                   eng::Place::create(ZorDesign::toPoints(kParked)), nullptr));
+                                                   eng::Place::create(parkedPoint()), nullptr));
     ice->stopAllActions();
     ice->runAction(ZorSequence::applySequence(eng::RotateBy::create(0.2f, 180), eng::RotateBy::create(0.1f, -250),
                                               nullptr));
-    patientShows(&PatientCharacter::BlinkingEyeExpression);
+    patientShows(&PatientCharacter::BlinkingEyeExpression, 1);
     thirdPanelDone[2] = 1;
 }
 
@@ -151,7 +149,7 @@ void NailView::dragXray() {
     reorderChild(bone, 5);
     ClearTexture();
     drawTexture();
-    if (!overlaps(xrayArea, boneArea)) return;
+    if (!meets(xrayArea, boneArea)) return;
     currentTool = NailToolNone;
     xrayArea->setVisible(false);
     boneArea->setVisible(false);
@@ -172,7 +170,7 @@ void NailView::dragForkRemover() {
     placeAt(forkRemover, touchPoint);
     placeAt(forkRemoverArea, offsetFrom(forkRemover, -4 * axesX(), 244 * axesY()));
     for (int i = 0; i < kThorns; ++i) {
-        if (thornDone[i] || !overlaps(thornAreas[i], forkRemoverArea)) continue;
+        if (thornDone[i] || !meets(thornAreas[i], forkRemoverArea)) continue;
         setRemoverOnThorn(i);
         return;
     }
@@ -264,11 +262,10 @@ void NailView::pullThorn(int i) {
     stopSound(thornCryVoice);
     ZorSound::playEffect("pin removal tool.m4a");
     fun_Sound_Ouch();
-    patientShows(&PatientCharacter::HitExpression);
-    randomExpressionEvery12s();
+    patientShows(&PatientCharacter::HitExpression, 1);
+    scheduleRandomExpression();
     fun_HandExpression();
-    miniFinishParticles->setPosition(thorns[i]->getPosition());
-    restartParticles(miniFinishParticles);
+    burstAt(thorns[i]->getPosition());
     thorns[i]->stopAllActions();
     const float nx = axesX(), ny = axesY();
     eng::FiniteTimeAction* shake = ZorSequence::applySequence(
@@ -292,7 +289,7 @@ void NailView::carryThorn(int i) {
     thorns[i]->setAnchorPoint({0.5f, 0.5f});
     const DesignPoint carry = kThornGrips[i].carryOffset;
     placeAt(thorns[i], offsetFrom(forkRemoverArea, carry.x * axesX(), carry.y * axesY()));
-    if (!overlaps(thorns[i], dishArea)) return;
+    if (!meets(thorns[i], dishArea)) return;
 
     toolTouchOn = 1;
     ZorSound::playEffect("putting pin on tray.m4a");
@@ -301,10 +298,10 @@ void NailView::carryThorn(int i) {
     const eng::Vec2 slot = ZorDesign::toPoints({113, 112});
     forkRemover->stopAllActions();
     forkRemover->runAction(ZorSequence::applySequence(eng::MoveTo::create(0.2f, slot), ZorHide::create(),
-                                                      eng::Place::create(ZorDesign::toPoints(kParked)), nullptr));
+                                                      eng::Place::create(parkedPoint()), nullptr));
     forkRemoverArea->stopAllActions();
     forkRemoverArea->runAction(ZorSequence::applySequence(eng::MoveTo::create(0.2f, slot),
-                                                          eng::Place::create(ZorDesign::toPoints(kParked)), nullptr));
+                                                          eng::Place::create(parkedPoint()), nullptr));
     buttonBack(forkRemoverButton, {113, 112}, 0.2f);
     const eng::Vec2 dishAreaAt = dishArea->getPosition();
     thorns[i]->stopAllActions();
@@ -325,28 +322,27 @@ void NailView::carryThorn(int i) {
 void NailView::dragTissue() {
     placeAt(tissue, touchPoint);
     placeAt(tissueArea, touchPoint);
-    if (bloodWiped || !overlaps(tissueArea, bloodSpot)) return;
+    if (bloodWiped || !meets(tissueArea, bloodSpot)) return;
     ZorSound::playEffect("nailView4_tissue.m4a");
-    miniFinishParticles->setPosition(bloodSpot->getPosition());
-    restartParticles(miniFinishParticles);
+    burstAt(bloodSpot->getPosition());
     ZorImage::imageChange(tissue, "NailView_Tissue1_Blood.png");
     bloodSpot->stopAllActions();
     bloodSpot->runAction(ZorSequence::applySequence(ZorScaleTo::applyScale(0.2f, 0),
-                                                    eng::Place::create(ZorDesign::toPoints(kParked)), nullptr));
+                                                    eng::Place::create(parkedPoint()), nullptr));
     tissueTarget->stopAllActions();
     park(tissueTarget);
     bloodWiped = 1;
     taskPraise();
-    patientShows(&PatientCharacter::HappyExpression);
+    patientShows(&PatientCharacter::HappyExpression, 1);
     fourthPanelDone[1] = 1;
 }
 
 void NailView::dragTube() {
     placeAt(tube, touchPoint);
     placeAt(tubeArea, {touchPoint.x + 105 * axesX(), touchPoint.y + 110 * axesY()});
-    if (!overlaps(tubeArea, creamTarget)) return;
+    if (!meets(tubeArea, creamTarget)) return;
 
-    patientShows(&PatientCharacter::tiredExpression);
+    patientShows(&PatientCharacter::tiredExpression, 1);
     ZorSound::playEffect("tube.m4a");
     currentTool = NailToolNone;
     tubeArea->stopAllActions();
@@ -365,7 +361,7 @@ void NailView::dragTube() {
                                                       ZorScaleTo::applyScale(0.5f, axesX(), axesY()), nullptr));
     const eng::Vec2 tubeSlot = ZorDesign::toPoints({479, 78});
     tube->runAction(ZorSequence::applySequence(ZorDelayTime::applyDelayTime(1.5f), eng::MoveTo::create(0.2f, tubeSlot),
-                                               ZorHide::create(), eng::Place::create(ZorDesign::toPoints(kParked)),
+                                               ZorHide::create(), eng::Place::create(parkedPoint()),
                                                nullptr));
     tubeButton->stopAllActions();
     tubeButton->runAction(ZorSequence::applySequence(ZorDelayTime::applyDelayTime(1.5f),
@@ -382,7 +378,7 @@ void NailView::dragTube() {
 
 void NailView::dragPlasterCotton() {
     placeAt(plasterCotton, touchPoint);
-    if (!overlaps(plasterCotton, creamLiquid)) return;
+    if (!meets(plasterCotton, creamLiquid)) return;
     cottonPlaced = 1;
     currentTool = NailToolNone;
     dish->stopAllActions();
@@ -391,9 +387,8 @@ void NailView::dragPlasterCotton() {
     const DesignPoint nail = nailPoints[injuredFinger];
     const DesignPoint shift = injuredFinger == 0 ? DesignPoint{10, 20} : DesignPoint{10, -10};
     place(plasterCotton, {nail.x + shift.x, nail.y + shift.y});
-    miniFinishParticles->setPosition(plasterCotton->getPosition());
-    restartParticles(miniFinishParticles);
-    patientShows(&PatientCharacter::RightEyeExpression);
+    burstAt(plasterCotton->getPosition());
+    patientShows(&PatientCharacter::RightEyeExpression, 1);
     fun_Hide_hint(14);
     plasterEnabled = 1;
     fourthPanelDone[2] = 1;
@@ -402,7 +397,7 @@ void NailView::dragPlasterCotton() {
 
 void NailView::dragPlaster() {
     placeAt(plasterButton, touchPoint);
-    if (!overlaps(plasterButton, plasterCotton)) return;
+    if (!meets(plasterButton, plasterCotton)) return;
     currentTool = NailToolNone;
     plaster->stopAllActions();
     plaster->setVisible(true);
@@ -419,7 +414,7 @@ void NailView::dragPlaster() {
         park(nailPart);
     }
     taskPraise();
-    patientShows(&PatientCharacter::HappyExpression);
+    patientShows(&PatientCharacter::HappyExpression, 1);
     fun_Show_Settings();
     fourthPanelDone[3] = 1;
     fun_Hide_hint(14);

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr float kParked = -1000000;
 
 const eng::Color3B kBurstTints[BackHandView::kGermGroups] = {
     {131, 137, 128}, {133, 172, 253}, {156, 228, 113}, {176, 39, 123}};
@@ -39,7 +38,7 @@ void BackHandView::dragDrill() {
     drillTool->setPosition(touchPoint);
     drillToolTouchArea->setPosition(drillTool->getPosition() + pt(-5, 215));
     for (int k = 0; k < kGermGroups; ++k) {
-        if (bigGermHits[k] || !touches(bigGerms[k], drillToolTouchArea)) continue;
+        if (bigGermHits[k] || !meets(bigGerms[k], drillToolTouchArea)) continue;
         const int a = bigGerms[k]->getOpacity();
         if (a > 10) {
             bigGerms[k]->setOpacity(uint8_t(a - 10));
@@ -54,11 +53,11 @@ void BackHandView::dragDrill() {
         drillBurst->setPosition(bigGerms[k]->getPosition());
         drillBurst->runAction(ZorSpawn::applySpawn(
             frames({"BackHand_Drill_Anim2.png", "BackHand_Drill_Anim3.png", "BackHand_Drill_Anim4.png"}, 0.05f),
-            ZorSequence::applySequence(ZorDelayTime::applyDelayTime(0.3f), eng::Place::create(pt(kParked, kParked)),
+            ZorSequence::applySequence(ZorDelayTime::applyDelayTime(0.3f), eng::Place::create(parkedPoint()),
                                        nullptr),
             nullptr));
         bigGerms[k]->runAction(ZorSequence::applySequence(ZorDelayTime::applyDelayTime(0.1f),
-                                                          eng::Place::create(pt(kParked, kParked)), nullptr));
+                                                          eng::Place::create(parkedPoint()), nullptr));
         break;
     }
     if (!germsPraised && allSet(bigGermHits, kGermGroups)) {
@@ -76,8 +75,8 @@ void BackHandView::dragNeedle() {
     needleTipArea->setPosition(touchPoint + pt(ends.tip.x, ends.tip.y));
     needleEyeArea->setPosition(touchPoint + pt(ends.eye.x, ends.eye.y));
 
-    if (touches(needleTipArea, stitchEntryArea)) needleTipIn = 1;
-    if (touches(needleTipArea, stitchExitArea)) {
+    if (meets(needleTipArea, stitchEntryArea)) needleTipIn = 1;
+    if (meets(needleTipArea, stitchExitArea)) {
         if (needleTipIn) {
             needleTipThrough = 1;
         } else {
@@ -85,13 +84,13 @@ void BackHandView::dragNeedle() {
             needleEyeIn = 0;
         }
     }
-    if (touches(needleEyeArea, stitchEntryArea)) {
+    if (meets(needleEyeArea, stitchEntryArea)) {
         if (needleTipThrough)
             needleEyeIn = 1;
         else
             needleTipIn = needleTipThrough = needleEyeIn = 0;
     }
-    if (touches(needleEyeArea, stitchExitArea)) {
+    if (meets(needleEyeArea, stitchExitArea)) {
         if (needleEyeIn)
             makeStitch();
         else
@@ -106,7 +105,7 @@ void BackHandView::makeStitch() {
     needleTool->runAction(ZorRotateBy::applyRotate(0.2f, 180));
     threadMarkers[k]->setVisible(false);
     threadPieces[k]->setVisible(true);
-    restartMiniParticle(threadPieces[k]->getPosition());
+    burstAt(threadPieces[k]->getPosition());
     stitchCount = k + 1;
 
     if (stitchCount < kStitches) {
@@ -145,12 +144,12 @@ void BackHandView::makeStitch() {
 
 void BackHandView::needleDone(eng::Vec2 at) {
     needleTool->setPosition(at - pt(0, 50));
-    sendBack(needleTool, 235, 70, 0.2f);
+    sendHome(needleTool, {235, 70}, 0.2f);
     for (eng::Sprite* area : {stitchEntryArea, stitchExitArea, needleTipArea, needleEyeArea, needleCover}) {
         area->stopAllActions();
         park(area);
     }
-    showBack(needleButton, 235, 70, 0.2f);
+    buttonBack(needleButton, {235, 70}, 0.2f);
     currentTool = NoTool;
     fun_Hide_hint(7);
     fun_DisableTools();
@@ -170,7 +169,7 @@ void BackHandView::dragSecondCotton() {
     cotton2TouchArea->setPosition(touchPoint);
     int rubbed = -1;
     for (int k = 0; k < kBloodSpots; ++k)
-        if (!zoomBloodDone[k] && touches(zoomBlood[k], cotton2Tool)) {
+        if (!zoomBloodDone[k] && meets(zoomBlood[k], cotton2Tool)) {
             rubbed = k;
             break;
         }
@@ -186,13 +185,13 @@ void BackHandView::dragSecondCotton() {
         zoomBloodRubs[rubbed] += 1;
     } else {
         eng::Sprite* spot = zoomBlood[rubbed];
-        restartMiniParticle(spot->getPosition());
+        burstAt(spot->getPosition());
         cotton2SoundOn = 0;
         ZorSound::stopEffect(cotton2SoundId);
         zoomBloodDone[rubbed] = 1;
         spot->stopAllActions();
         spot->runAction(ZorSequence::applySequence(ZorScaleTo::applyScale(0.2f, 0),
-                                                   eng::Place::create(pt(kParked, kParked)), nullptr));
+                                                   eng::Place::create(parkedPoint()), nullptr));
     }
     if (!zoomBloodPraised && allSet(zoomBloodDone, kBloodSpots)) {
         zoomBloodPraised = 1;
@@ -204,7 +203,7 @@ void BackHandView::dragSecondCotton() {
 
 void BackHandView::dragBandage() {
     bigBandage->setPosition(touchPoint);
-    if (bandagePlaced || !touches(bigBandage, zoomCutTouchArea)) return;
+    if (bandagePlaced || !meets(bigBandage, zoomCutTouchArea)) return;
     bandageButton->stopAllActions();
     bandageButton->runAction(ZorSequence::applySequence(eng::Place::create(pt(525, 80)), ZorShow::create(), nullptr));
     bigBandage->setPosition(pt(427, 438));
@@ -222,9 +221,9 @@ void BackHandView::dragScissors() {
     scissorsTool->setPosition(touchPoint);
     scissorsTouchArea->setPosition(scissorsTool->getPosition() + pt(85, 60));
     for (int k = 0; k < kStitches; ++k) {
-        if (stitchCut[k] || !touches(stitchTouchAreas[k], scissorsTouchArea)) continue;
+        if (stitchCut[k] || !meets(stitchTouchAreas[k], scissorsTouchArea)) continue;
         const eng::Vec2 at = stitchTouchAreas[k]->getPosition();
-        restartMiniParticle(at);
+        burstAt(at);
         threadParticle->setPosition(at);
         threadParticle->stopSystem();
         threadParticle->resetSystem();
