@@ -239,7 +239,7 @@ void BackHandView::dragScissors() {
             2));
         break;
     }
-    if (!allSet(stitchCut, kStitches)) return;
+    if (!allSet(stitchCut, kStitches) || threadPraised) return;  // the last cut ends the step once
     zoomCut->stopAllActions();
     zoomCut->runAction(
         ZorSequence::applySequence(ZorDelayTime::applyDelayTime(1), ZorScaleTo::applyScale(0.2f, 0), nullptr));
@@ -247,10 +247,8 @@ void BackHandView::dragScissors() {
     for (eng::Sprite* piece : threadPieces)
         piece->runAction(ZorSequence::applySequence(ZorDelayTime::applyDelayTime(1),
                                                     ZorScaleTo::applyScale(0.2f, 0, sy), nullptr));
-    if (!threadPraised) {
-        threadPraised = 1;
-        taskPraise();
-    }
+    threadPraised = 1;
+    taskPraise();
     scissorsButton->setOpacity(130);
     fun_DisableTools();
     ZorTimer::ZorScheduleOnce(this, schedule_selector(BackHandView::fun_ZoomOut), 2);

@@ -206,12 +206,10 @@ void BackHandView::carryThorn(int i) {
     ZorSound::playEffect("putting pin on tray.m4a");
     fun_Show_Settings();
     ZorImage::imageChange(forkTool, "BackHand_fork_ Remover1.png");
+    landThorn(i, 0.1f, 0.1f);
     sendTweezersHome();
     fun_HandMovement();
-    landThorn(i, 0.1f, 0.1f);
     currentTool = NoTool;
-    thornPullReady = 1;
-    thornHeld = 0;
     fun_Hide_hint(1);
 }
 
@@ -403,6 +401,7 @@ void BackHandView::finishRedDot() {
     scheduleRandomExpression();
     fun_Sound_Injection_Ouch();
     injectionSoundOn = 0;
+    endInjectionSound();
     fun_Show_Settings();
     burstAt(dot->getPosition());
     fun_Hide_hint(3);

@@ -125,7 +125,12 @@ void BackHandView::releaseScissors() {
     currentTool = NoTool;
 }
 
+// The tweezers let go of everything they held: no thorn, no dish waiting.
 void BackHandView::sendTweezersHome() {
+    thornHeld = 0;
+    thornPullReady = 1;
+    heldThorn = -1;
+    sendOffRight(dishTouchArea);
     sendHome(forkTool, {104, 45}, 0.2f);
     forkToolTouchArea->stopAllActions();
     const eng::Vec2 home = pt(104, 45);
@@ -163,8 +168,6 @@ void BackHandView::releaseTweezersWithThorn() {
             fun_part1_CompleteCheck();
             ZorSound::playEffect("putting pin on tray.m4a");
             landThorn(i, 0.3f, 0.3f);
-            thornPullReady = 1;
-            thornHeld = 0;
         } else {
             thornShadows[i]->stopAllActions();
             thornShadows[i]->setScaleX(sx);

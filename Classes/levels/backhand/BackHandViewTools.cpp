@@ -314,6 +314,7 @@ void BackHandView::sendSyringeHome(bool emptied) {
 
 void BackHandView::fun_resetInjection() {
     injectionSoundOn = 0;
+    endInjectionSound();
     hints[2]->stopAllActions();
     hints[2]->setScaleX(sx);
     hints[2]->setScaleY(0);

@@ -126,7 +126,7 @@ void TreatmentLevel::fun_Clock(float) {
 }
 
 void TreatmentLevel::endInjectionSound() {
-    if (injectionSoundId) ZorSound::stopEffect(injectionSoundId);
+    if (injectionSoundId && injectionSoundPaused) ZorSound::stopEffect(injectionSoundId);
     injectionSoundId = 0;
     injectionSoundPaused = 0;
 }
@@ -334,6 +334,11 @@ void TreatmentLevel::toolPop(eng::Node* node) {
     node->setVisible(true);
     node->runAction(ZorSequence::applySequence(ZorScaleTo::applyScale(0.1f, 1.1f * sx, 1.1f * sy),
                                                ZorScaleTo::applyScale(0.1f, sx, sy), nullptr));
+}
+
+void TreatmentLevel::sendOffRight(eng::Node* node) {
+    node->stopAllActions();
+    node->setPositionX(ZorDesign::toPoints({1500, 0}).x);
 }
 
 bool TreatmentLevel::hits(const eng::Node* node) const {

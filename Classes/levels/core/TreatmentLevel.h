@@ -131,8 +131,11 @@ protected:
     void scheduleRandomExpression();
     bool hits(const eng::Node* node) const;
     static bool meets(const eng::Node* a, const eng::Node* b);
-    // The injection's sound ends with the injection, paused or not.
+    // The injection is over or put away: a paused sound is stopped, a playing
+    // one plays out, and the drag clock forgets it.
     void endInjectionSound();
+    // Off the right edge, where a dish and its touch area wait.
+    static void sendOffRight(eng::Node* node);
     void restDragClock();
 
 private:

@@ -294,7 +294,12 @@ eng::Scene* NailView::previousScene() { return FrontHandView::scene(); }
 
 // ---- Resets ----------------------------------------------------------------
 
+// The syringe put away holds nothing: not laid, no plunger, no sound.
 void NailView::fun_resetInjection() {
+    injectionHeld = 0;
+    plungerEnabled = 0;
+    injectionSoundStarted = 0;
+    endInjectionSound();
     hints[2]->stopAllActions();
     hints[2]->setScaleX(axesX());
     hints[2]->setScaleY(0);
@@ -317,6 +322,12 @@ void NailView::sendInjectionHome() {
     for (const SlotRow& row : parts) sendHome(row.part, row.slot, 0.3f);
 }
 
+// The remover holds no thorn: the next pull needs it set on one again.
+void NailView::letGoOfThorn() {
+    heldThorn = -1;
+    thornPullState = 1;
+}
+
 void NailView::fun_reset_ForkRemover() {
     dish->stopAllActions();
     dish->setPositionY(1500 * axesY());
@@ -326,11 +337,12 @@ void NailView::fun_reset_ForkRemover() {
     hints[10]->setScaleY(0);
 
     // Until a thorn has been under the remover there is none to put back.
-    if (heldThorn >= 0 && heldThorn < kThorns) {
+    if (heldThorn >= 0 && heldThorn < kThorns && !thornDone[heldThorn]) {
         thorns[heldThorn]->stopAllActions();
         setAxesScale(thorns[heldThorn]);
         restartThornWiggle(heldThorn);
     }
+    letGoOfThorn();
     sendHome(forkRemover, {113, 112}, 0.2f);
     sendHome(forkRemoverArea, {113, 112}, 0.2f);
     buttonBack(forkRemoverButton, {113, 112}, 0.2f);

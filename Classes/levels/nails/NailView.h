@@ -163,6 +163,7 @@ private:
     void restartParticles(eng::ParticleSystem* particles);
     void placeInjectionAround(eng::Vec2 barrel, bool showParts);
     void sendInjectionHome();
+    void letGoOfThorn();
     void restartThornWiggle(int thorn);
     void restartGermIdle(int germ);
     void trickle(eng::Sprite* drop, DesignPoint point);

@@ -219,7 +219,9 @@ void NailView::giveInjection() {
     scheduleRandomExpression();
     fun_HandExpression_Shake();
     injectionSoundStarted = 0;
+    endInjectionSound();
     injectionHeld = 0;
+    plungerEnabled = 0;
     if (injectionDone == 0) {
         injectionDone = 1;
         taskPraise();

@@ -314,7 +314,7 @@ void NailView::carryThorn(int i) {
     park(thornBases[i]);
     thornAreas[i]->stopAllActions();
     park(thornAreas[i]);
-    thornPullState = 1;
+    letGoOfThorn();
     currentTool = NailToolNone;
     fun_Hide_hint(11);
 }

@@ -121,7 +121,7 @@ bool NailView::pickFromFirstChain() {
 
 void NailView::pickFromSecondChain() {
     const eng::Vec2 p = touchPoint;
-    if (hits(forkRemover)) {
+    if (hits(forkRemover) && heldThorn >= 0) {
         currentTool = NailToolForkOnThorn;
     } else if (hits(forkRemoverButton) && toolTouchOn) {
         pickForkRemover();
@@ -642,6 +642,7 @@ void NailView::releaseForkOnThorn() {
     sendHome(forkRemoverArea, kForkSlot, 0.2f);
     buttonBack(forkRemoverButton, kForkSlot, 0.2f);
     park(thornIndicatorHand);
+    letGoOfThorn();
     dish->stopAllActions();
     dish->runAction(ZorSequence::applySequence(ZorDelayTime::applyDelayTime(0.3f),
                                                eng::MoveTo::create(0.1f, ZorDesign::toPoints({1500, 299})), nullptr));

@@ -394,7 +394,9 @@ void FrontHandView::fun_Blood_indication_Hide() { parkMarkers(&bloodDropMarker, 
 
 // ---- Completion of the first set -------------------------------------------
 
+// Once the fingertip has been zoomed onto, the first set is over.
 void FrontHandView::fun_part1_CompleteCheck() {
+    if (drillEnabled) return;
     for (int done : thornDone)
         if (!done) return;
     for (int done : swellingDone)
@@ -442,6 +444,11 @@ void FrontHandView::react(void (PatientCharacter::*expression)()) {
     ZorTimer::ZorUnschedule(this, schedule_selector(PatientCharacter::NormalExpression));
     (this->*expression)();
     ZorTimer::ZorSchedule(this, schedule_selector(PatientCharacter::NormalExpression), 1);
+}
+
+// The hand sways only while the whole hand is shown: not on the zoomed fingertip.
+void FrontHandView::handMovement() {
+    if (!drillEnabled) fun_HandMovement();
 }
 
 void FrontHandView::praise(int& praisedFlag) {

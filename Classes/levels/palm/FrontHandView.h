@@ -223,6 +223,7 @@ private:
     float s() const;
     eng::Vec2 at(float x, float y) const;
     void react(void (PatientCharacter::*expression)());
+    void handMovement();
     void praise(int& praisedFlag);  // the task praise, once per flag
 
     // First tool set (FrontHandViewTools.cpp).

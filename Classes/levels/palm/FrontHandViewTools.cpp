@@ -226,6 +226,8 @@ void FrontHandView::fun_reset_ForkRemover() {
         startThornWobble(heldThornIndex);
     }
     thornHeld = 0;
+    thornPhase = 1;
+    sendOffRight(dishTouchArea);
     const DesignPoint slot = slotOf(kForkSlot);
     sendHome(forkTool, slot);
     sendHome(forkToolTouchArea, slot);
@@ -237,6 +239,8 @@ void FrontHandView::fun_resetInjection() {
     hints[2]->setScaleY(0);
     if (injectedDot >= 0 && injectedDot < kRedDots && !redDotDone[injectedDot]) redDots[injectedDot]->setScale(s());
     plungerReady = 0;
+    injectionSoundPlaying = 0;
+    endInjectionSound();
     sendSyringeToTray();
     buttonBack(injectionButton, slotOf(kInjectionSlot), 0.3f);
 }
@@ -403,7 +407,7 @@ void FrontHandView::putThornOnDish(int i) {
     sendHome(forkTool, slot);
     sendHome(forkToolTouchArea, slot);
     buttonBack(forkButton, slot);
-    fun_HandMovement();
+    handMovement();
 
     eng::Sprite* shadow = thornShadows[i];
     shadow->stopAllActions();
@@ -416,6 +420,7 @@ void FrontHandView::putThornOnDish(int i) {
     thornBases[i]->stopAllActions();
     park(thornBases[i]);
     park(thornLowerBases[i]);
+    sendOffRight(dishTouchArea);
 
     thornPhase = 1;
     currentTool = NoTool;
@@ -439,7 +444,7 @@ void FrontHandView::endTweezers() {
     sendHome(forkTool, slot);
     sendHome(forkToolTouchArea, slot);
     buttonBack(forkButton, slot);
-    fun_HandMovement();
+    handMovement();
     currentTool = NoTool;
 }
 
@@ -460,11 +465,12 @@ void FrontHandView::endTweezersHolding() {
         }
     }
     thornHeld = 0;
+    sendOffRight(dishTouchArea);
     const DesignPoint slot = slotOf(kForkSlot);
     sendHome(forkTool, slot);
     sendHome(forkToolTouchArea, slot);
     buttonBack(forkButton, slot);
-    fun_HandMovement();
+    handMovement();
     fun_part1_CompleteCheck();
     currentTool = NoTool;
 }
@@ -506,7 +512,7 @@ void FrontHandView::endIce() {
     sendHome(iceTool, slot);
     sendHome(iceToolTouchArea, slot);
     buttonBack(iceButton, slot);
-    fun_HandMovement();
+    handMovement();
     currentTool = NoTool;
 }
 
@@ -552,7 +558,7 @@ void FrontHandView::endCotton() {
     sendHome(cottonTool, slot);
     buttonBack(cottonButton, slot);
     park(cottonToolTouchArea);
-    fun_HandMovement();
+    handMovement();
     currentTool = NoTool;
 }
 
@@ -597,7 +603,7 @@ void FrontHandView::endSpray() {
     sendHome(sprayMist2, {790, 216});
     sendHome(sprayMist1, {764, 215});
     buttonBack(sprayButton, slotOf(kSpraySlot));
-    fun_HandMovement();
+    handMovement();
     currentTool = NoTool;
 }
 
@@ -666,6 +672,7 @@ void FrontHandView::finishInjection() {
     react(&PatientCharacter::sadExpression);
     scheduleRandomExpression();
     injectionSoundPlaying = 0;
+    endInjectionSound();
     fun_Show_Settings();
     eng::Sprite* dot = redDots[injectedDot];
     burstAt(dot->getPosition());
@@ -677,7 +684,7 @@ void FrontHandView::finishInjection() {
     redDotMarkers[injectedDot]->stopAllActions();
     park(redDotMarkers[injectedDot]);
     plungerReady = 0;
-    fun_HandMovement();
+    handMovement();
     fun_part1_CompleteCheck();
     currentTool = NoTool;
     for (int done : redDotDone)
@@ -693,6 +700,6 @@ void FrontHandView::endSyringe() {
     fun_Hide_hint(3);
     sendSyringeToTray();
     buttonBack(injectionButton, slotOf(kInjectionSlot), 0.3f);
-    fun_HandMovement();
+    handMovement();
     currentTool = NoTool;
 }

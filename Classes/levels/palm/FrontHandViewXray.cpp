@@ -28,7 +28,12 @@ eng::Action* hopForever() { return eng::RepeatForever::create(eng::JumpBy::creat
 
 // ---- Zoom onto the fingertip -----------------------------------------------
 
+// The first set is put away: no tool, no thorn, no syringe, the frame shown.
 void FrontHandView::tapGerm() {
+    fun_reset_ForkRemover();
+    fun_resetInjection();
+    currentTool = NoTool;
+    fun_Show_Settings();
     setTouchEnabled(false);
     ZorTimer::ZorScheduleOnce(this, schedule_selector(FrontHandView::fun_TouchEnable), 2);
     fingertipHand->stopAllActions();
