@@ -22,6 +22,7 @@ namespace {
 hc::Harness& H() { return hc::Harness::instance(); }
 
 constexpr float kParked = FrontHandView::kParked;
+const eng::Color3B kBoneWhite(236, 245, 255);  // the X-ray picture's bones
 
 int timesPlayed(const std::vector<eng::AudioEvent>& sounds, const std::string& file) {
     return int(std::count_if(sounds.begin(), sounds.end(), [&](const eng::AudioEvent& e) {
@@ -394,6 +395,14 @@ TEST_F(FrontHandTest, CottonNeedsMoreThanNinetyNineRubsOverAnyTouches) {
 
 TEST_F(FrontHandTest, SprayWhitensAScrapeOnTheTwentySixthMove) {
     trayIn();
+    // The child sees the scrape on the skin: the box differs from the skin
+    // drawn without it, and the spray changes it.
+    const eng::Vec2 onScreen = view->handLayer->convertToWorldSpace(view->scrapes[2]->getPosition());
+    auto scrapeBox = [&] { return H().boxPixels(onScreen.x - 15, onScreen.y - 12, 30, 24); };
+    const std::vector<eng::Color4B> scraped = scrapeBox();
+    const std::vector<eng::Color4B> skin =
+        H().boxPixelsWithout(view->scrapes[2], onScreen.x - 15, onScreen.y - 12, 30, 24);
+    EXPECT_GT(hc::shareDiffering(scraped, skin, 12), 0.3f) << "the scrape is hidden";
     down({660, 106});
     EXPECT_EQ(timesPlayed(H().takeSounds(), "spray.m4a"), 1);
     const eng::Vec2 p = view->scrapes[2]->getPosition();
@@ -405,7 +414,9 @@ TEST_F(FrontHandTest, SprayWhitensAScrapeOnTheTwentySixthMove) {
     EXPECT_EQ(view->scrapeDone[2], 1);
     EXPECT_TRUE(isParked(view->scrapes[2]));
     up({p.x - 130, p.y - 110});
-    H().wait(4);
+    H().wait(1);
+    EXPECT_GT(hc::shareDiffering(scraped, scrapeBox(), 12), 0.3f) << "the spray changed nothing to see";
+    H().wait(3);
     EXPECT_TRUE(isParked(view->scrapeWhites[2]));
 }
 
@@ -535,42 +546,30 @@ TEST_F(FrontHandTest, DrillKillsEachGermOnItsTwentySixthMoveAndZoomsBack) {
     EXPECT_EQ(view->handLayer->getRotation(), 0);
 }
 
-// The scanner punches a window into the snapshot: there the layers below show through.
-TEST_F(FrontHandTest, ScannerWindowShowsTheLayersBelowTheSnapshot) {
+// The scanner punches a window into the snapshot: there the child sees the
+// X-ray picture and the bone, before the bone tap and after it.
+TEST_F(FrontHandTest, ScannerWindowShowsTheXrayPicture) {
     holdScanner();
-    const eng::Vec2 finger(620, 900);
+    const eng::Vec2 spot = boneSpot();
+    const eng::Vec2 finger(spot.x - 8, spot.y + 197);
     move(finger);
-    const eng::Vec2 window(625, 729);  // the brush under the scanner head
-    expectAt(view->scannerBrush, window.x, window.y);
-    EXPECT_TRUE(view->bone->isVisible());
-
-    eng::Image* picture = view->xrayTexture->newImage();
-    ASSERT_NE(picture, nullptr);
-    auto alphaAt = [&](eng::Vec2 p) {
-        const int row = picture->height() - 1 - int(p.y);
-        return picture->pixels()[size_t(row * picture->width() + int(p.x)) * 4 + 3];
+    ASSERT_EQ(view->boneTappable, 1);
+    const eng::Vec2 window = view->scannerBrush->getPosition();
+    const eng::Rect box(window.x - 40, window.y - 40, 80, 80);
+    auto expectXrayInWindow = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const std::vector<eng::Color4B> shown = H().boxPixels(box.minX(), box.minY(), 80, 80);
+        EXPECT_LT(hc::summarize(shown, {0, 0, 0}, 10).nearShare, 0.05f);
+        EXPECT_GT(hc::summarize(shown, kBoneWhite, 30).nearShare, 0.02f);
+        const std::vector<eng::Color4B> under = H().boxPixelsWithout(view->xrayTexture, box.minX(), box.minY(), 80, 80);
+        EXPECT_LT(hc::shareDiffering(shown, under, 8), 0.02f);
     };
-    EXPECT_EQ(alphaAt(window), 0);
-    EXPECT_EQ(alphaAt({300, 300}), 255);
-    EXPECT_EQ(alphaAt({window.x, window.y + 200}), 255);
-    picture->release();
-
-    // With the brush's own picture out of the way the window shows exactly
-    // what lies below the snapshot; elsewhere the snapshot covers it.
-    view->scannerBrush->setVisible(false);
-    H().step(1);
-    const eng::Color4B throughWindow = H().pixelAt(window.x, window.y);
-    const eng::Color4B snapshotBeside = H().pixelAt(300, 300);
-    view->xrayTexture->setVisible(false);
-    H().step(1);
-    EXPECT_EQ(H().pixelAt(window.x, window.y), throughWindow);
-    view->xrayScreen->setVisible(false);
-    H().step(1);
-    EXPECT_NE(H().pixelAt(300, 300), snapshotBeside);  // the dark screen was in the snapshot
-    view->xrayScreen->setVisible(true);
-    view->xrayTexture->setVisible(true);
-    view->scannerBrush->setVisible(true);
+    expectXrayInWindow("before the bone tap");
+    EXPECT_LT(H().boxSummary(300 - 40, 300 - 40, 80, 80, kBoneWhite, 30).nearShare, 0.001f);  // the snapshot beside
     up(finger);
+    H().tap(spot.x, spot.y);
+    ASSERT_EQ(view->bone->pictureFile(), "Fronthand_Bone_Done.png");
+    expectXrayInWindow("after the bone tap");
 }
 
 TEST_F(FrontHandTest, ScannerFollowsUpAndDownOnlyAboveY575) {

@@ -41,6 +41,8 @@ public:
     eng::Sprite* injectionMark() const { return v->injectionMark; }
     eng::Sprite* xrayButton() const { return v->xrayButton; }
     eng::Sprite* xrayDarkMask() const { return v->xrayDarkMask; }
+    eng::Sprite* xrayMask() const { return v->xrayMask; }
+    eng::RenderTexture* xrayTexture() const { return v->xrayTexture; }
     bool injectionDone() const { return v->injectionDone != 0; }
     eng::Sprite* thorn(int i) const { return v->thorns[i]; }
     eng::Sprite* thornBase(int i) const { return v->thornBases[i]; }
@@ -86,6 +88,7 @@ public:
     eng::Sprite* cutterIndicatorArea() const { return v->cutterIndicatorArea; }
     eng::Sprite* swelling() const { return v->swelling; }
     eng::Sprite* nailPart(int part) const { return v->nailParts[v->injuredFinger][part]; }
+    eng::Vec2 nailPoint() const { return {v->nailPoints[v->injuredFinger].x, v->nailPoints[v->injuredFinger].y}; }
     bool thirdPanelDone(int entry) const { return v->thirdPanelDone[entry] != 0; }
     bool sprayTaskDone() const { return v->thirdPanelDone[0] != 0; }
     eng::Sprite* waterShowerButton() const { return v->waterShowerButton; }

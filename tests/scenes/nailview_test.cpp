@@ -111,6 +111,38 @@ protected:
         lift({400, 500});
     }
 
+    // A fresh level whose injured finger is the one asked for.
+    void restartWithInjuredFinger(int finger) {
+        for (uint32_t seed = 1; seed < 200; ++seed) {
+            eng::seedRandom(seed);
+            eng::Director::getInstance()->replaceScene(NailView::scene());
+            H().step(2);
+            level = dynamic_cast<NailView*>(H().runningScene()->getChildren().front());
+            probe = std::make_unique<NailViewProbe>(level);
+            if (level->fetchInjuredFinger() == finger) return;
+        }
+        FAIL() << "no seed injures finger " << finger;
+    }
+
+    // The plaster covers the injured nail: its drawn pixels (where the frame
+    // differs with it hidden) hold the nail's centre.
+    void expectPlasterOnTheNail() {
+        const eng::Vec2 nail = probe->handLayer()->convertToWorldSpace(probe->nailPoint());
+        const float half = 60, side = 2 * half;
+        const std::vector<eng::Color4B> laid = H().boxPixels(nail.x - half, nail.y - half, side, side);
+        const std::vector<eng::Color4B> bare =
+            H().boxPixelsWithout(probe->plaster(), nail.x - half, nail.y - half, side, side);
+        float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+        for (size_t i = 0; i < laid.size() && i < bare.size(); ++i) {
+            if (hc::shareDiffering({laid[i]}, {bare[i]}, 8) == 0) continue;
+            const float x = nail.x - half + float(i % size_t(side)), y = nail.y - half + float(i / size_t(side));
+            minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+        }
+        EXPECT_TRUE(eng::Rect(minX, minY, maxX - minX, maxY - minY).containsPoint(nail))
+            << "plaster drawn over (" << minX << "," << minY << ")-(" << maxX << "," << maxY << "), nail at ("
+            << nail.x << "," << nail.y << ")";
+    }
+
     NailView* level = nullptr;
     std::unique_ptr<NailViewProbe> probe;
 };
@@ -368,6 +400,19 @@ TEST_F(NailViewTest, WaterShowerWetsTheFingerTheDryerDriesItTheDrillCleansTheNai
     for (int g = 0; g < NailView::kDrillGerms; ++g) EXPECT_TRUE(isParked(probe->drillGerm(g)));
 }
 
+// Through the viewer's window the child sees the X-ray picture and the bone:
+// no black, the bones' white, and what lies under the snapshot.
+void expectXrayInWindow(NailViewProbe& probe, const char* when) {
+    SCOPED_TRACE(when);
+    const eng::Vec2 window = probe.xrayMask()->getPosition();
+    const std::vector<eng::Color4B> shown = H().boxPixels(window.x - 40, window.y - 40, 80, 80);
+    EXPECT_LT(hc::summarize(shown, {0, 0, 0}, 10).nearShare, 0.05f);
+    EXPECT_GT(hc::summarize(shown, {236, 245, 255}, 30).nearShare, 0.02f);
+    const std::vector<eng::Color4B> under =
+        H().boxPixelsWithout(probe.xrayTexture(), window.x - 40, window.y - 40, 80, 80);
+    EXPECT_LT(hc::shareDiffering(shown, under, 8), 0.02f);
+}
+
 TEST_F(NailViewTest, XrayViewerFindsTheBoneAndATapClosesIt) {
     level->fun_Shift1_panel();
     probe->finishPanelTwoBut(-1);
@@ -387,10 +432,12 @@ TEST_F(NailViewTest, XrayViewerFindsTheBoneAndATapClosesIt) {
     EXPECT_TRUE(probe->bone()->isVisible());
     EXPECT_EQ(level->fetchCurrentTool(), NailToolNone);
     EXPECT_TRUE(playedLooping(H().takeSounds(), "Fronthand_x-ray.m4a"));
+    expectXrayInWindow(*probe, "before the bone tap");
     lift(aim);
 
     H().tap(spot.x, spot.y);
     EXPECT_EQ(probe->bone()->pictureFile(), "Fronthand_Bone_Done.png");
+    expectXrayInWindow(*probe, "after the bone tap");
     H().wait(0.6f);
     EXPECT_TRUE(probe->xrayDone());
     H().wait(0.6f);
@@ -557,6 +604,17 @@ TEST_F(NailViewTest, PanelGatesWaitForEveryTask) {
     EXPECT_FLOAT_EQ(probe->sprayButton()->getPositionY(), -500);
 }
 
+// On every finger the plaster, shown as laying it shows it, lies on the injured nail.
+TEST_F(NailViewTest, PlasterCoversTheInjuredNailOfEveryFinger) {
+    for (int finger = 0; finger < NailView::kFingers; ++finger) {
+        SCOPED_TRACE("finger " + std::to_string(finger));
+        restartWithInjuredFinger(finger);
+        H().wait(1);
+        probe->plaster()->setVisible(true);
+        expectPlasterOnTheNail();
+    }
+}
+
 TEST_F(NailViewTest, TissueCreamCottonAndPlasterFinishTheLevelOnce) {
     level->fun_Shift1_panel();  // the first panel leaves as after the towel
     probe->finishPanelThree();
@@ -610,6 +668,8 @@ TEST_F(NailViewTest, TissueCreamCottonAndPlasterFinishTheLevelOnce) {
     EXPECT_TRUE(probe->plaster()->isVisible());
     EXPECT_TRUE(probe->finishParticles()->isActive());
     lift({400, 500});
+    H().wait(0.4f);  // the plaster button is back on the tray
+    expectPlasterOnTheNail();
     EXPECT_EQ(timesPlayed(H().takeSounds(), kGoodWork), 1);
 
     // The next button pulses between s and 1.1 s; a second call changes nothing.

@@ -3,6 +3,8 @@
 #include <cxxabi.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -201,6 +203,34 @@ eng::Color4B Harness::pixelAt(float x, float y) {
     if (px < 0 || py < 0 || px >= image->width() || py >= image->height()) return {};
     const uint8_t* p = &image->pixels()[(size_t(py) * size_t(image->width()) + size_t(px)) * 4];
     return {p[0], p[1], p[2], p[3]};
+}
+
+std::vector<eng::Color4B> Harness::boxPixels(float x, float y, float width, float height) {
+    std::vector<eng::Color4B> out;
+    eng::Image* image = renderScene();
+    if (!image) return out;
+    const int x0 = std::max(0, int(std::floor(x))), x1 = std::min(image->width(), int(std::floor(x + width)));
+    const int y0 = std::max(0, int(std::floor(y))), y1 = std::min(image->height(), int(std::floor(y + height)));
+    for (int row = y0; row < y1; ++row) {
+        const int stored = image->height() - 1 - row;  // the image is stored top row first
+        for (int col = x0; col < x1; ++col) {
+            const uint8_t* p = &image->pixels()[(size_t(stored) * size_t(image->width()) + size_t(col)) * 4];
+            out.push_back({p[0], p[1], p[2], p[3]});
+        }
+    }
+    return out;
+}
+
+std::vector<eng::Color4B> Harness::boxPixelsWithout(eng::Node* hidden, float x, float y, float width, float height) {
+    const bool visible = hidden->isVisible();
+    hidden->setVisible(false);
+    std::vector<eng::Color4B> out = boxPixels(x, y, width, height);
+    hidden->setVisible(visible);
+    return out;
+}
+
+PixelSummary Harness::boxSummary(float x, float y, float width, float height, eng::Color3B colour, int tolerance) {
+    return summarize(boxPixels(x, y, width, height), colour, tolerance);
 }
 
 bool Harness::screenshot(const std::string& path) {

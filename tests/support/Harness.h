@@ -11,6 +11,7 @@
 #include "eng/Node.h"
 #include "eng/Scene.h"
 #include "eng/Types.h"
+#include "PixelSummary.h"
 
 namespace hc {
 
@@ -56,6 +57,12 @@ public:
 
     // Pixels of the last drawn frame, RGBA, in design coordinates.
     eng::Color4B pixelAt(float x, float y);
+    // The box with its bottom-left corner at (x, y), as drawn now: bottom row first,
+    // left to right; the part outside the frame is left out.
+    std::vector<eng::Color4B> boxPixels(float x, float y, float width, float height);
+    // The same box drawn with the node hidden (its visibility is given back): what lies under it.
+    std::vector<eng::Color4B> boxPixelsWithout(eng::Node* hidden, float x, float y, float width, float height);
+    PixelSummary boxSummary(float x, float y, float width, float height, eng::Color3B colour, int tolerance);
     bool screenshot(const std::string& path);
     std::string tree() const;
 

@@ -2,6 +2,7 @@
 //   tap X Y | drag X1 Y1 X2 Y2 SECONDS | down X Y | move X Y | up X Y | wait SECONDS
 //   back | background | foreground | seed N | date YYYYMMDD | screenshot FILE.png
 //   tree | sounds
+//   pixels X Y W H R G B TOLERANCE   prints how much of the box is near the colour, and its mean
 // Blank lines and lines starting with # are skipped. A failing line is named and
 // the run stops with exit code 1.
 #include <cstdio>
@@ -25,7 +26,7 @@ const Command kCommands[] = {
     {"tap", 2, true},        {"drag", 5, true},       {"down", 2, true},   {"move", 2, true},
     {"up", 2, true},         {"wait", 1, true},       {"back", 0, true},   {"background", 0, true},
     {"foreground", 0, true}, {"seed", 1, false},      {"date", 1, false},  {"screenshot", 1, true},
-    {"tree", 0, true},       {"sounds", 0, true},
+    {"tree", 0, true},       {"sounds", 0, true},     {"pixels", 8, true},
 };
 
 const Command* findCommand(const std::string& name) {
@@ -67,7 +68,14 @@ std::string run(const Command& command, const std::vector<std::string>& words) {
     else if (name == "background") h.background();
     else if (name == "foreground") h.foreground();
     else if (name == "tree") std::cout << h.tree();
-    else if (name == "sounds") {
+    else if (name == "pixels") {
+        for (int i = 4; i < 7; ++i)
+            if (n[i] < 0 || n[i] > 255) return "a colour channel is 0 to 255";
+        if (n[2] <= 0 || n[3] <= 0 || n[7] < 0) return "the box needs a size and the tolerance must not be negative";
+        const eng::Color3B colour{uint8_t(n[4]), uint8_t(n[5]), uint8_t(n[6])};
+        std::cout << hc::describe(h.boxSummary(float(n[0]), float(n[1]), float(n[2]), float(n[3]), colour, int(n[7])))
+                  << "\n";
+    } else if (name == "sounds") {
         for (const eng::AudioEvent& e : h.takeSounds()) std::cout << eng::describe(e) << "\n";
     }
     (void)command;

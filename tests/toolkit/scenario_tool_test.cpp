@@ -43,10 +43,12 @@ TEST(ScenarioTool, PlaysAScriptAndPrintsTheTreeAndTheSounds) {
                         "drag 100 100 300 300 0.2\n"
                         "sounds\n"
                         "tree\n"
+                        "pixels -10 -10 20 20 0 0 0 255\n"
                         "screenshot " + shot.string() + "\n");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("scene HelloWorld"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("music play 'BG.m4a'"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("pixels 100 near 1.000 mean"), std::string::npos) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
@@ -59,6 +61,8 @@ TEST(ScenarioTool, NamesTheLineThatFails) {
         {"wait 0.1\nfly 3 4\n", ":2: fly 3 4: unknown command"},
         {"tap 10\n", ":1: tap 10: expects 2 argument(s)"},
         {"\n\nwait soon\n", ":3: wait soon: not a number: soon"},
+        {"pixels 0 0 10 10 300 0 0 5\n", ":1: pixels 0 0 10 10 300 0 0 5: a colour channel is 0 to 255"},
+        {"pixels 0 0 0 10 0 0 0 5\n", ":1: pixels 0 0 0 10 0 0 0 5: the box needs a size"},
     };
     for (const Case& c : cases) {
         ScriptRun run = runScript("bad.txt", c.script);

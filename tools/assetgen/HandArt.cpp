@@ -310,6 +310,8 @@ void polishNail(Canvas& c, const Job& job) {
 }
 
 // The bandage that covers finger (number)'s broken nail, wrapped across the finger.
+// The game centres the picture on its plaster point, down the finger from the nail;
+// the bandage itself lies on the nail.
 void fingerPlaster(Canvas& c, const Job& job) {
     const Pt points[5] = {{206, 399}, {291, 671}, {404, 712}, {515, 665}, {595, 570}};
     int n = std::clamp(lastNumber(job), 1, 5);
@@ -319,7 +321,7 @@ void fingerPlaster(Canvas& c, const Job& job) {
     HandModel m = openHand(kFrontHandCentre, kFrontNails);
     const Finger& f = m.fingers[n - 1];
     c.save();
-    c.translate(p.at.x, p.at.y);
+    c.translate(f.nail.x, f.nail.y);
     c.rotate(degrees(fingerDir(f)) + 90);
     double len = f.width * 1.5, thick = f.width * 0.7;
     c.roundRect(-len / 2, -thick / 2, len, thick, thick * 0.45);

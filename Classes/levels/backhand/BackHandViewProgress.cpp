@@ -74,8 +74,7 @@ void BackHandView::fun_HAndZoom() {
     handLayer->setVisible(false);
     fun_Shift_tool();
     fun_DisableTools();
-    drillEnabled = 1;
-    drillButton->runAction(ZorRepeatForever::applyRepeatForever(ZorJumpBy::applyJump(1, 0, 0, 30 * sy, 1)));
+    drillEnabled = 1;  // the drill hops once its fly-in has landed (fun_Shift_tool)
     indicatorHand->stopAllActions();
     park(indicatorHand);
     germsSoundId = ZorSound::playEffect("Germs.mp3", true);
@@ -88,9 +87,14 @@ void BackHandView::fun_Shift_tool() {
         button->stopAllActions();
         if (row.secondSet && row.button != &BackHandView::drillButton) button->setOpacity(150);
         const eng::Vec2 to = pt(row.to.x, row.to.y - (row.secondSet ? I5_Height : 0));
-        button->runAction(ZorSequence::applySequence(
+        eng::FiniteTimeAction* flyIn = ZorSequence::applySequence(
             ZorDelayTime::applyDelayTime(row.delay),
-            ZorEaseBounceOut::applyEaseBounceOut(ZorMoveTo::applyMove(0.5f, to.x, to.y)), nullptr));
+            ZorEaseBounceOut::applyEaseBounceOut(ZorMoveTo::applyMove(0.5f, to.x, to.y)), nullptr);
+        // A hop started before landing would shift the landing spot by its height.
+        if (row.button == &BackHandView::drillButton)
+            flyIn = ZorSequence::applySequence(
+                flyIn, eng::CallFunc::create([this, button] { startJumping(button, 1); }), nullptr);
+        button->runAction(flyIn);
     }
 }
 

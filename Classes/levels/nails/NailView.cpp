@@ -86,6 +86,7 @@ bool NailView::init() {
     xrayMask = addPictureAt(this, "XRay_Part2.png", 15, {616, -1000000});
     setAxesScale(xrayMask);
     xrayMask->setBlendFunc({eng::BlendFactor::Zero, eng::BlendFactor::OneMinusSrcAlpha});
+    xrayMask->setVisible(false);  // never on screen: it only punches the X-ray texture
 
     I5_Height = 0;
     background = addPictureAt(this, "Background_Ipad.png", 0, {384, 512});

@@ -39,7 +39,9 @@ void NailView::drawTexture() {
     xrayTexture->begin();
     eng::setColorMask(false, false, false, true);
     xrayTexture->drawNode(xrayBackgroundCopy);
+    xrayMask->setVisible(true);
     xrayTexture->drawNode(xrayMask);
+    xrayMask->setVisible(false);
     eng::setColorMask(true, true, true, true);
     xrayTexture->end();
 }

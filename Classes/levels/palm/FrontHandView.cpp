@@ -26,6 +26,7 @@ using namespace fronthand;
 namespace {
 
 const LevelFrameRow kFrame = {{221, 868}, {340, 868}, kPraiseLines, 5, 1};
+constexpr int kScrapeZ = 3;
 
 }  // namespace
 
@@ -47,6 +48,7 @@ bool FrontHandView::init() {
     scannerBrush = addPicture(this, "XRay_Part2.png", 616, kParked, 15);
     ZorDesign::applyAxesScale(scannerBrush);
     scannerBrush->setBlendFunc({eng::BlendFactor::Zero, eng::BlendFactor::OneMinusSrcAlpha});
+    scannerBrush->setVisible(false);  // never on screen: it only punches the X-ray texture
 
     background = addPicture(this, "Background_Ipad.png", 384, 512, 0);
     ZorDesign::applyAxesScale(background);
@@ -296,6 +298,7 @@ void FrontHandView::fun_set_RedDots() {
     }
 }
 
+// The scrapes lie over the hand picture (z 1), as on the nail level.
 void FrontHandView::fun_set_Injury() {
     for (int i = 0; i < 6; ++i) scrapeCandidates[i] = at(kScrapeCandidates[i].x, kScrapeCandidates[i].y);
     drawSlots(scrapeSlots, kScrapes, 0, 6, false);
@@ -303,11 +306,11 @@ void FrontHandView::fun_set_Injury() {
     for (int i = 0; i < kScrapes; ++i) {
         const eng::Vec2 p = scrapeCandidates[scrapeSlots[i]];
         std::snprintf(name, sizeof name, "FrontHand_Injury%d.png", i + 1);
-        scrapes[i] = addPicture(handLayer, name, 0, 0, 0);
+        scrapes[i] = addPicture(handLayer, name, 0, 0, kScrapeZ);
         scrapes[i]->setPosition(p);
         ZorDesign::applyAxesScale(scrapes[i]);
         std::snprintf(name, sizeof name, "FrontHand_Injury_White%d.png", i + 1);
-        scrapeWhites[i] = addPicture(handLayer, name, 0, 0, 0);
+        scrapeWhites[i] = addPicture(handLayer, name, 0, 0, kScrapeZ);
         scrapeWhites[i]->setPosition(p);
         ZorDesign::applyAxesScale(scrapeWhites[i]);
         scrapeWhites[i]->setOpacity(0);

@@ -58,13 +58,14 @@ void FrontHandView::fun_Shift_tool() {
         leaving[i]->runAction(bounceInAfter(0.1f * float(i), at(kTray[trayRow[i]].startX, kTrayHiddenY)));
     }
     drillButton->stopAllActions();
-    drillButton->runAction(eng::Sequence::create(eng::DelayTime::create(0.5f),
-                                                 bounceInAfter(0.1f, at(kDrillSlot.x, kDrillSlot.y)), nullptr));
+    // The hop starts once the drill has landed: started earlier it would shift the landing spot.
+    drillButton->runAction(eng::Sequence::create(
+        eng::DelayTime::create(0.5f), bounceInAfter(0.1f, at(kDrillSlot.x, kDrillSlot.y)),
+        eng::CallFunc::create([this] { drillButton->runAction(hopForever()); }), nullptr));
     xrayButton->stopAllActions();
     xrayButton->runAction(eng::Sequence::create(eng::DelayTime::create(0.5f),
                                                 bounceInAfter(0.2f, at(kXraySlot.x, kXraySlot.y)), nullptr));
     drillEnabled = 1;
-    drillButton->runAction(hopForever());
 }
 
 // ---- Drill -----------------------------------------------------------------
@@ -240,7 +241,9 @@ void FrontHandView::drawTexture() {
     xrayTexture->begin();
     eng::setColorMask(false, false, false, true);
     xrayTexture->drawNode(xrayScreenCopy);
+    scannerBrush->setVisible(true);
     xrayTexture->drawNode(scannerBrush);
+    scannerBrush->setVisible(false);
     eng::setColorMask(true, true, true, true);
     xrayTexture->end();
 }
