@@ -11,6 +11,7 @@
 
 #include <initializer_list>
 
+#include "Syringe.h"
 #include "TreatmentLevel.h"
 #include "eng/Animate.h"
 #include "eng/Layer.h"
@@ -307,6 +308,7 @@ private:
     void releaseBandage();
     void releaseScissors();
     void sendTweezersHome();
+    SyringeParts syringe() const;
     void sendSyringeHome(bool emptied);
     void landThorn(int i, float flyTime, float dishDelay);
 

@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "BackHandView.h"
+#include "SprayCan.h"
+#include "Syringe.h"
+#include "ThornPull.h"
 #include "ZorActions.h"
 #include "ZorDesign.h"
 #include "ZorImage.h"
@@ -13,47 +16,6 @@
 
 namespace {
 
-
-// Where the tweezers close on each thorn and how the indicator hand shows the pull.
-struct ThornGrip {
-    DesignPoint tweezersOffset;  // from the thorn's candidate point
-    bool pullsUp;                // else to the right
-    DesignPoint handOffset;      // from the thorn node
-    float handRotation;
-    DesignPoint handSwing;
-    DesignPoint carryOffset;  // from the tip box while carried
-};
-
-const ThornGrip kGrips[BackHandView::kThorns] = {
-    {{17, -200}, true, {-50, 20}, -50, {0, 50}, {10, -5}},
-    {{-30, -200}, true, {50, 20}, -50, {0, 50}, {10, -5}},
-    {{-20, -200}, true, {50, 20}, -50, {0, 50}, {-6, -5}},
-    {{50, -215}, false, {20, 70}, 20, {50, 0}, {-3, 0}},
-    {{50, -215}, false, {20, 70}, 20, {50, 0}, {0, 0}},
-};
-
-// The wound and the thorn stretch as the pull grows; bounds are multiples of s.
-struct StretchRow {
-    float below;
-    float baseFactor;
-    float thornFactor;
-};
-
-const StretchRow kStretch[] = {
-    {1, 0.7f, 1.1f},   {10, 0.8f, 1.2f},  {20, 0.9f, 1.3f},  {30, 1.0f, 1.4f},  {40, 1.1f, 1.5f},
-    {50, 1.2f, 1.6f},  {60, 1.3f, 1.7f},  {70, 1.35f, 1.8f}, {80, 1.35f, 1.9f},
-};
-const StretchRow kStretchPast90 = {0, 1.4f, 2.0f};
-
-struct SyringeOffset {
-    eng::Sprite* BackHandView::*part;
-    float dy;
-};
-
-const SyringeOffset kSyringeOffsets[] = {
-    {&BackHandView::syringeTouchArea, -90}, {&BackHandView::syringeFluidTop, -52}, {&BackHandView::syringeFluid, -49},
-    {&BackHandView::syringePlunger, -34},   {&BackHandView::plungerTouchArea, 70},
-};
 
 bool allSet(const int* flags, int count) {
     for (int i = 0; i < count; ++i)
@@ -95,7 +57,7 @@ void BackHandView::dragTweezers() {
 }
 
 void BackHandView::closeOnThorn(int i) {
-    const ThornGrip& grip = kGrips[i];
+    const ThornRow& grip = ThornPull::kRows[i];
     fun_Fork_indication_Hide();
     heldThorn = i;
     thornShadows[i]->stopAllActions();
@@ -107,15 +69,15 @@ void BackHandView::closeOnThorn(int i) {
     dishTouchArea->runAction(ZorMoveTo::applyMove(0.3f, areaIn.x, areaIn.y));
 
     ZorImage::imageChange(forkTool, "BackHand_fork_ Remover_cut.png");
-    const eng::Vec2 grab = thornCandidates[thornSlots[i]] + pt(grip.tweezersOffset.x, grip.tweezersOffset.y);
+    const eng::Vec2 grab = thornCandidates[thornSlots[i]] + pt(grip.gripOffset.x, grip.gripOffset.y);
     forkTool->setPosition(grab);
     thornPullStart = grab;
 
     thornPullHand->stopAllActions();
-    const eng::Vec2 hand = thornShadows[i]->getPosition() + pt(grip.handOffset.x, grip.handOffset.y);
+    const eng::Vec2 hand = thornShadows[i]->getPosition() + pt(grip.pointerOffset.x, grip.pointerOffset.y);
     thornPullHand->setPosition(hand);
-    thornPullHand->setRotation(grip.handRotation);
-    const eng::Vec2 swing = pt(grip.handSwing.x, grip.handSwing.y);
+    thornPullHand->setRotation(grip.pointerRotation);
+    const eng::Vec2 swing = pt(grip.pointerSwing.x, grip.pointerSwing.y);
     thornPullHand->runAction(ZorRepeatForever::applyRepeatForever(
         ZorSequence::applySequence(ZorMoveTo::applyMove(0.5f, hand.x + swing.x, hand.y + swing.y),
                                    ZorMoveTo::applyMove(0.5f, hand.x - swing.x, hand.y - swing.y), nullptr)));
@@ -129,7 +91,7 @@ void BackHandView::dragThorn() {
     const int i = heldThorn;
     if (i < 0 || i >= kThorns) return;
     if (thornPullReady == 1) {
-        const bool upward = kGrips[i].pullsUp;
+        const bool upward = ThornPull::kRows[i].pulledUp;
         if (upward && touchPoint.y > thornPullStart.y) pullThorn(i, true);
         if (!upward && touchPoint.x > thornPullStart.x) pullThorn(i, false);
     }
@@ -148,27 +110,8 @@ void BackHandView::pullThorn(int i, bool upward) {
         forkTool->setPositionX(touchPoint.x);
         forkToolTouchArea->setPositionX(forkTool->getPositionX());
     }
-    const float d = float(int(thornPullStart.distance(touchPoint)));
-    const StretchRow* row = nullptr;
-    for (const StretchRow& r : kStretch)
-        if (d < r.below * s) {
-            row = &r;
-            break;
-        }
-    if (!row && d > 90 * s) row = &kStretchPast90;
-    if (row) {
-        if (upward) {
-            thornBases[i]->setScaleX(sx);
-            thornBases[i]->setScaleY(s * row->baseFactor);
-            thornShadows[i]->setScaleX(sx);
-            thornShadows[i]->setScaleY(s * row->thornFactor);
-        } else {
-            thornBases[i]->setScaleX(s * row->baseFactor);
-            thornShadows[i]->setScaleX(s * row->thornFactor);
-        }
-    }
-    const float stretch = upward ? thornBases[i]->getScaleY() : thornBases[i]->getScaleX();
-    if (stretch > 1.3f * s) thornComesOut(i);
+    const int pulled = ThornPull::wholeDistance(thornPullStart, touchPoint);
+    if (ThornPull::stretch(thornBases[i], thornShadows[i], upward, pulled)) thornComesOut(i);
 }
 
 void BackHandView::thornComesOut(int i) {
@@ -197,7 +140,7 @@ void BackHandView::carryThorn(int i) {
     forkTool->setPosition(touchPoint);
     forkToolTouchArea->setPosition(forkTool->getPosition() + pt(-4, 234));
     thornShadows[i]->setAnchorPoint({0.5f, 0.5f});
-    const DesignPoint offset = kGrips[i].carryOffset;
+    const DesignPoint offset = ThornPull::kRows[i].carryOffset;
     thornShadows[i]->setPosition(forkToolTouchArea->getPosition() + pt(offset.x, offset.y));
     if (!meets(thornShadows[i], dishTouchArea)) return;
 
@@ -289,8 +232,7 @@ void BackHandView::dragCotton() {
 
 void BackHandView::dragSpray() {
     sprayTool->setPosition(touchPoint);
-    sprayMist2->setPosition(touchPoint + pt(130, 110));
-    sprayMist1->setPosition(touchPoint + pt(104, 109));
+    SprayCan::placeMists({sprayTool, sprayMist1, sprayMist2}, touchPoint);
     for (int k = 0; k < kScrapes; ++k) {
         if (scrapeDone[k] || !meets(sprayMist2, scrapes[k])) continue;
         const int a = scrapes[k]->getOpacity();
@@ -319,20 +261,13 @@ void BackHandView::dragSpray() {
 // ---- Injection -------------------------------------------------------------
 
 void BackHandView::dragInjection() {
-    syringeBody->stopAllActions();
-    syringeBody->setPosition(touchPoint);
-    for (const SyringeOffset& row : kSyringeOffsets) {
-        (this->*row.part)->stopAllActions();
-        (this->*row.part)->setPosition(touchPoint + pt(0, row.dy));
-    }
+    Syringe::placeAround(syringe(), touchPoint);
     for (int j = 0; j < kRedDots; ++j) {
         if (redDotDone[j] || !meets(redDots[j], syringeTouchArea)) continue;
         fun_Injection_indication_Hide();
         const eng::Vec2 dot = redDots[j]->getPosition();
-        syringeBody->setPosition(dot + pt(0, 110));
+        Syringe::placeAround(syringe(), dot + pt(0, 110));
         eng::log("%f,%f", dot.x, dot.y);
-        for (const SyringeOffset& row : kSyringeOffsets)
-            (this->*row.part)->setPosition(syringeBody->getPosition() + pt(0, row.dy));
         syringeDot = j;
         currentTool = NoTool;
         syringeInDot = 1;

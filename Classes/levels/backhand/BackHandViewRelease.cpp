@@ -1,6 +1,7 @@
 // The tool machine when the finger lifts: each tool goes home and its tray
 // button comes back, or, for the needle and the plunger, stays in hand.
 #include "BackHandView.h"
+#include "SprayCan.h"
 
 #include "ZorActions.h"
 #include "ZorImage.h"
@@ -51,9 +52,7 @@ void BackHandView::releaseSpray() {
     fun_Injury_indication_Hide();
     fun_Show_Settings();
     fun_Hide_hint(5);
-    sendHome(sprayTool, {660, 106}, 0.2f);
-    sendHome(sprayMist2, {790, 216}, 0.2f);
-    sendHome(sprayMist1, {764, 215}, 0.2f);
+    SprayCan::sendHome({sprayTool, sprayMist1, sprayMist2}, {660, 106}, 0.2f);
     buttonBack(sprayButton, {660, 106}, 0.2f);
     fun_HandMovement();
     currentTool = NoTool;

@@ -1,6 +1,7 @@
 // The injuries of the first tool set, laid out at random on the hand from
 // fixed candidate points, and the cut with its germs and blood.
 #include "BackHandView.h"
+#include "ThornPull.h"
 
 #include "ZorActions.h"
 #include "ZorDesign.h"
@@ -22,22 +23,6 @@ const DesignPoint kRedDotPoints[BackHandView::kRedDotCandidates] = {
 };
 const DesignPoint kScrapePoints[BackHandView::kScrapeCandidates] = {
     {454, 330}, {385, 613}, {454, 345}, {386, 263},
-};
-
-// How each thorn hangs in its shadow and where its two wound pictures sit.
-struct ThornRow {
-    DesignPoint shadowAnchor;
-    float pictureXDivisor, pictureYDivisor;  // the thorn picture at (w / a, h / b) of the shadow
-    DesignPoint baseOffset;
-    DesignPoint lowerBaseOffset;
-};
-
-const ThornRow kThornRows[BackHandView::kThorns] = {
-    {{0.2f, 0}, 2.5f, 2, {-11, 0}, {15, 45}},
-    {{1, 0}, 1.5f, 2, {5, 0}, {-25, 45}},
-    {{0.9f, 0}, 1.5f, 2, {5, 3}, {-20, 50}},
-    {{0.2f, 0.4f}, 1.5f, 1.5f, {-5, 0}, {43, 27}},
-    {{0.2f, 0.35f}, 1.5f, 1.5f, {-6, 1}, {43, 27}},
 };
 
 struct GermRow {
@@ -108,7 +93,7 @@ void BackHandView::fun_setFork() {
 }
 
 void BackHandView::addThorn(int i) {
-    const ThornRow& row = kThornRows[i];
+    const ThornRow& row = ThornPull::kRows[i];
     const int n = i + 1;
     const eng::Vec2 at = thornCandidates[thornSlots[i]];
     const float x = at.x / sx, y = at.y / sy;  // design units
@@ -121,12 +106,12 @@ void BackHandView::addThorn(int i) {
     snprintf(file, sizeof file, "fork%d.png", n);
     thornPictures[i] = ZorImage::imageAdd(file);
     const eng::Size shadow = thornShadows[i]->getContentSize();
-    thornPictures[i]->setPosition(shadow.width / row.pictureXDivisor, shadow.height / row.pictureYDivisor);
+    thornPictures[i]->setPosition(shadow.width / row.widthDivisor, shadow.height / row.heightDivisor);
     thornShadows[i]->addChild(thornPictures[i]);
 
     snprintf(file, sizeof file, "fork%d_base.png", n);
     thornBases[i] = picture(handLayer, file, x + row.baseOffset.x, y + row.baseOffset.y, 3);
-    thornLowerBases[i] = picture(handLayer, file, x + row.lowerBaseOffset.x, y + row.lowerBaseOffset.y, 5);
+    thornLowerBases[i] = picture(handLayer, file, x + row.lowerOffset.x, y + row.lowerOffset.y, 5);
     thornLowerBases[i]->setVisible(false);
 
     startThornWiggle(thornShadows[i]);

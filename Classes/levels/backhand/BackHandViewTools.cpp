@@ -3,6 +3,9 @@
 // machine's helpers.
 #include "BackHandView.h"
 
+#include "Syringe.h"
+#include "SprayCan.h"
+
 #include "ZorActions.h"
 #include "ZorImage.h"
 #include "ZorSound.h"
@@ -36,17 +39,6 @@ const TapRow kTapOrder[] = {
     {&BackHandView::cotton2Button, &BackHandView::cotton2Enabled, TapAction::PickUp, BackHandView::SecondCotton},
     {&BackHandView::bandageButton, &BackHandView::bandageEnabled, TapAction::PickUp, BackHandView::Bandage},
     {&BackHandView::scissorsButton, &BackHandView::scissorsEnabled, TapAction::PickUp, BackHandView::Scissors},
-};
-
-// The syringe parts relative to the body.
-struct SyringePart {
-    eng::Sprite* BackHandView::*part;
-    float dy;
-};
-
-const SyringePart kSyringeParts[] = {
-    {&BackHandView::syringeBody, 0},     {&BackHandView::syringeTouchArea, -90}, {&BackHandView::syringeFluidTop, -52},
-    {&BackHandView::syringeFluid, -49},  {&BackHandView::syringePlunger, -34}, {&BackHandView::plungerTouchArea, 70},
 };
 
 }  // namespace
@@ -181,11 +173,10 @@ void BackHandView::pickUpSpray() {
     toolPop(sprayTool);
     sprayMist2->stopAllActions();
     sprayMist2->setVisible(true);
-    sprayMist2->setPosition(pt(660 + 130, 106 + 110));
     sprayMist2->runAction(
         ZorRepeatForever::applyRepeatForever(frames({"BackHand_Spary_anim2.png", "BackHand_Spary_anim3.png"}, 0.1f)));
     sprayMist1->stopAllActions();
-    sprayMist1->setPosition(pt(660 + 104, 106 + 109));
+    SprayCan::placeMists({sprayTool, sprayMist1, sprayMist2}, pt(660, 106));
     toolPop(sprayMist1);
 }
 
@@ -201,13 +192,8 @@ void BackHandView::pickUpInjection() {
     fun_reset_ForkRemover();
     fun_hint(3);
     fun_StopHandmovement();
-    for (const SyringePart& row : kSyringeParts) {
-        eng::Sprite* part = this->*row.part;
-        part->stopAllActions();
-        part->setPosition(pt(378, 126 + row.dy));
-        const bool hitArea = row.part == &BackHandView::syringeTouchArea || row.part == &BackHandView::plungerTouchArea;
-        if (!hitArea) part->setVisible(true);
-    }
+    Syringe::placeAround(syringe(), pt(378, 126));
+    for (eng::Sprite* part : {syringeBody, syringeFluidTop, syringeFluid, syringePlunger}) part->setVisible(true);
     plungerTouchArea->setPosition(pt(378, 126 + 60));
 }
 
@@ -297,17 +283,19 @@ void BackHandView::raiseTool(eng::Sprite* tool) {
     tool->setRotation(0);
 }
 
+SyringeParts BackHandView::syringe() const {
+    return {syringeBody, syringeTouchArea, syringeFluidTop, syringeFluid, syringePlunger, plungerTouchArea};
+}
+
+// Home over 0.3 s; the fluid's top, and an emptied fluid, full again once there.
 void BackHandView::sendSyringeHome(bool emptied) {
-    for (const SyringePart& row : kSyringeParts) {
-        eng::Sprite* part = this->*row.part;
-        part->stopAllActions();
-        const eng::Vec2 to = pt(378, 126 + row.dy);
-        eng::FiniteTimeAction* last = nullptr;  // the sequence ends at the first null
-        if (row.part == &BackHandView::syringeFluidTop) last = ZorScaleTo::applyScale(0, 0.8f * sx, 0.1f * sy);
-        if (emptied && row.part == &BackHandView::syringeFluid) last = ZorScaleTo::applyScale(0, 0.8f * sx, sy);
-        part->runAction(ZorSequence::applySequence(ZorMoveTo::applyMove(0.3f, to.x, to.y), ZorHide::create(),
-                                                   eng::Place::create(parkedPoint()), last, nullptr));
-    }
+    Syringe::sendHome(syringe(), {378, 126}, 0.3f);
+    auto refillAfterFlight = [](eng::Sprite* part, float scaleX, float scaleY) {
+        part->runAction(ZorSequence::applySequence(ZorDelayTime::applyDelayTime(0.3f),
+                                                   ZorScaleTo::applyScale(0, scaleX, scaleY), nullptr));
+    };
+    refillAfterFlight(syringeFluidTop, 0.8f * sx, 0.1f * sy);
+    if (emptied) refillAfterFlight(syringeFluid, 0.8f * sx, sy);
 }
 
 // ---- Helpers of the machine ------------------------------------------------

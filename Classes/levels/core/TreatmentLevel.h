@@ -71,6 +71,14 @@ public:
 
     int drivingFinger() const { return drivingFinger_; }
 
+    static eng::Vec2 parkedPoint();
+    static void park(eng::Node* node);
+    static void stopAndPark(eng::Node* node);
+    // Home over the time, then hidden and parked.
+    static void sendHome(eng::Node* node, DesignPoint slot, float seconds = 0.2f);
+    // Home over the time, then shown: a tray button coming back.
+    static void buttonBack(eng::Node* button, DesignPoint slot, float seconds = 0.2f);
+
     // ---- Frame state ----
     int currentTool = 0;
     eng::Layer* settingsOverlay = nullptr;
@@ -114,13 +122,6 @@ protected:
     eng::ParticleSystem* stoppedParticle(const char* plist, DesignPoint at, int z);
 
     // Moves shared by every tool.
-    static eng::Vec2 parkedPoint();
-    static void park(eng::Node* node);
-    static void stopAndPark(eng::Node* node);
-    // Home over the time, then hidden and parked.
-    static void sendHome(eng::Node* node, DesignPoint slot, float seconds = 0.2f);
-    // Home over the time, then shown: a tray button coming back.
-    static void buttonBack(eng::Node* button, DesignPoint slot, float seconds = 0.2f);
     static void toolPop(eng::Node* node);
     static void pulseMarkers(eng::Sprite* const* markers, eng::Sprite* const* targets, const int* done, int count,
                              float low, float high, eng::Vec2 shift = {});

@@ -83,7 +83,7 @@ bool NailView::init() {
     NailView_SettingOn = 0;
     winSize = eng::Director::getInstance()->getWinSize();
 
-    xrayMask = addPictureAt(this, "XRay_Part2.png", 15, {616, -1000000});
+    xrayMask = addPictureAt(this, "XRay_Part2.png", 15, {616, kParked});
     setAxesScale(xrayMask);
     xrayMask->setBlendFunc({eng::BlendFactor::Zero, eng::BlendFactor::OneMinusSrcAlpha});
     xrayMask->setVisible(false);  // never on screen: it only punches the X-ray texture

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "NailView.h"
+#include "ThornPull.h"
 #include "ZorActions.h"
 #include "ZorArray.h"
 #include "ZorFrameAnimation.h"
@@ -31,12 +32,6 @@ const eng::Color3B kDrillTints[] = {{131, 137, 128}, {133, 172, 253}, {156, 228,
 
 eng::Vec2 offsetFrom(const eng::Node* node, float dx, float dy) {
     return {node->getPositionX() + dx, node->getPositionY() + dy};
-}
-
-// A distance in whole points; huge distances stay huge instead of overflowing.
-int wholeDistance(eng::Vec2 a, eng::Vec2 b) {
-    const double d = std::hypot(double(a.x) - b.x, double(a.y) - b.y);
-    return d >= 2147483647.0 ? 2147483647 : int(d);
 }
 
 }  // namespace
@@ -302,7 +297,7 @@ void NailView::dragGerm() {
         const float a = std::atan2(touchPoint.y - at.y, touchPoint.x - at.x) * 57.2958f;
         eng::log("  angle = %f", a);
         germ->setRotation(80 - changingAngleAccordingToCoordinateSystem1(at, touchPoint, a));
-        const float k = fun_getScale(wholeDistance(germPullOrigin, touchPoint), 1);
+        const float k = fun_getScale(ThornPull::wholeDistance(germPullOrigin, touchPoint), 1);
         germ->setScale(meanScale() * k);
         if (germ->getScaleY() > 1.15f * meanScale()) tearGerm(germ);
         return;

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "NailView.h"
+#include "SprayCan.h"
+#include "ThornPull.h"
 #include "ZorActions.h"
 #include "ZorImage.h"
 #include "ZorSound.h"
@@ -15,31 +17,6 @@ eng::Vec2 offsetFrom(const eng::Node* node, float dx, float dy) {
     return {node->getPositionX() + dx, node->getPositionY() + dy};
 }
 
-// Where the fork remover grips each thorn and how the indicator shows the pull.
-struct ThornGripRow {
-    DesignPoint removerOffset;
-    DesignPoint indicatorOffset;
-    float indicatorRotation;
-    bool vertical;  // thorns 0 to 2 come out upwards, 3 and 4 to the right
-    DesignPoint carryOffset;
-};
-constexpr ThornGripRow kThornGrips[NailView::kThorns] = {
-    {{17, -200}, {-50, 20}, -50, true, {10, -5}},  {{-30, -200}, {50, 20}, -50, true, {10, -5}},
-    {{-20, -200}, {50, 20}, -50, true, {-6, -5}},  {{50, -215}, {20, 70}, 20, false, {-3, 0}},
-    {{50, -215}, {20, 70}, 20, false, {0, 0}},
-};
-
-// How far the thorn and its wound stretch for a pull of d (mean-scale units).
-struct ThornStretchRow {
-    float below;
-    float base, thorn;
-};
-constexpr ThornStretchRow kThornStretch[] = {
-    {1, 0.7f, 1.1f},   {10, 0.8f, 1.2f},  {20, 0.9f, 1.3f},  {30, 1.0f, 1.4f},   {40, 1.1f, 1.5f},
-    {50, 1.2f, 1.6f},  {60, 1.3f, 1.7f},  {70, 1.35f, 1.8f}, {80, 1.35f, 1.9f},
-};
-constexpr ThornStretchRow kThornStretchFar = {90, 1.4f, 2.0f};
-
 // Where the tube goes to squeeze the cream out, by injured finger.
 struct TubeRow {
     DesignPoint at;
@@ -49,11 +26,6 @@ constexpr TubeRow kTubeRows[NailView::kFingers] = {
     {{73, 300}, {-50, 0}}, {{187, 580}, {-50, 50}}, {{307, 617}, {-20, 50}}, {{420, 551}, {-10, 50}},
     {{506, 448}, {-8, 50}},
 };
-
-int wholeDistance(eng::Vec2 a, eng::Vec2 b) {
-    const double d = std::hypot(double(a.x) - b.x, double(a.y) - b.y);
-    return d >= 2147483647.0 ? 2147483647 : int(d);
-}
 
 eng::FiniteTimeAction* moveAfter(float delay, float duration, eng::Vec2 to) {
     return ZorSequence::applySequence(ZorDelayTime::applyDelayTime(delay), eng::MoveTo::create(duration, to), nullptr);
@@ -65,8 +37,7 @@ eng::FiniteTimeAction* moveAfter(float delay, float duration, eng::Vec2 to) {
 
 void NailView::dragSpray() {
     placeAt(spray, touchPoint);
-    placeAt(sprayMist2, {touchPoint.x + 130 * axesX(), touchPoint.y + 110 * axesY()});
-    placeAt(sprayMist1, {touchPoint.x + 104 * axesX(), touchPoint.y + 109 * axesY()});
+    SprayCan::placeMists({spray, sprayMist1, sprayMist2}, touchPoint);
     for (int j = 0; j < kScrapes; ++j) {
         if (sprayDone[j] || !meets(sprayScrapes[j], sprayMist2)) continue;
         const int a = int(sprayScrapes[j]->getOpacity());
@@ -177,7 +148,7 @@ void NailView::dragForkRemover() {
 }
 
 void NailView::setRemoverOnThorn(int thorn) {
-    const ThornGripRow& grip = kThornGrips[thorn];
+    const ThornRow& grip = ThornPull::kRows[thorn];
     thornCryVoice = ZorSound::playEffect("nailView_uh-huh-huh ( crying ).m4a");
     fun_Fork_indication_Hide();
     heldThorn = thorn;
@@ -190,18 +161,17 @@ void NailView::setRemoverOnThorn(int thorn) {
 
     ZorImage::imageChange(forkRemover, "BackHand_fork_ Remover2.png");
     const eng::Vec2 thornAt = thorns[thorn]->getPosition();
-    placeAt(forkRemover, {thornAt.x + grip.removerOffset.x * axesX(), thornAt.y + grip.removerOffset.y * axesY()});
+    placeAt(forkRemover, {thornAt.x + grip.gripOffset.x * axesX(), thornAt.y + grip.gripOffset.y * axesY()});
     thornPullOrigin = forkRemover->getPosition();
 
     thornIndicatorHand->stopAllActions();
-    const eng::Vec2 start = {thornAt.x + grip.indicatorOffset.x * axesX(),
-                             thornAt.y + grip.indicatorOffset.y * axesY()};
+    const eng::Vec2 start = {thornAt.x + grip.pointerOffset.x * axesX(),
+                             thornAt.y + grip.pointerOffset.y * axesY()};
     placeAt(thornIndicatorHand, start);
-    thornIndicatorHand->setRotation(grip.indicatorRotation);
-    const eng::Vec2 one = grip.vertical ? eng::Vec2{start.x, start.y + 50 * axesY()}
-                                        : eng::Vec2{start.x + 50 * axesX(), start.y};
-    const eng::Vec2 other = grip.vertical ? eng::Vec2{start.x, start.y - 50 * axesY()}
-                                          : eng::Vec2{start.x - 50 * axesX(), start.y};
+    thornIndicatorHand->setRotation(grip.pointerRotation);
+    const eng::Vec2 swing = {grip.pointerSwing.x * axesX(), grip.pointerSwing.y * axesY()};
+    const eng::Vec2 one = start + swing;
+    const eng::Vec2 other = start - swing;
     thornIndicatorHand->runAction(ZorRepeatForever::applyRepeatForever(ZorSequence::applySequence(
         eng::MoveTo::create(0.5f, one), eng::MoveTo::create(0.5f, other), nullptr)));
 
@@ -212,7 +182,7 @@ void NailView::setRemoverOnThorn(int thorn) {
 void NailView::dragForkOnThorn() {
     const int i = heldThorn;
     if (i < 0) return;
-    const bool vertical = kThornGrips[i].vertical;
+    const bool vertical = ThornPull::kRows[i].pulledUp;
     // A remover caught on its way back to the tray holds no thorn to pull.
     if (thornPullState == 1 && thornDone[i] == 0) {
         const bool pulling = vertical ? touchPoint.y > thornPullOrigin.y : touchPoint.x > thornPullOrigin.x;
@@ -229,7 +199,7 @@ void NailView::dragForkOnThorn() {
 }
 
 void NailView::pullThorn(int i) {
-    const bool vertical = kThornGrips[i].vertical;
+    const bool vertical = ThornPull::kRows[i].pulledUp;
     if (vertical) {
         forkRemover->setPositionY(touchPoint.y);
         forkRemoverArea->setPositionY(forkRemover->getPositionY() + 234 * axesY());
@@ -238,27 +208,8 @@ void NailView::pullThorn(int i) {
         forkRemoverArea->setPositionX(forkRemover->getPositionX());
     }
 
-    const float s = meanScale();
-    const int d = wholeDistance(thornPullOrigin, touchPoint);
-    const ThornStretchRow* row = nullptr;
-    for (const ThornStretchRow& candidate : kThornStretch)
-        if (float(d) < candidate.below * s) {
-            row = &candidate;
-            break;
-        }
-    if (!row && float(d) > kThornStretchFar.below * s) row = &kThornStretchFar;
-    if (row) {
-        if (vertical) {
-            thornBases[i]->setScaleY(row->base * s);
-            thorns[i]->setScaleY(row->thorn * s);
-        } else {
-            thornBases[i]->setScaleX(row->base * s);
-            thorns[i]->setScaleX(row->thorn * s);
-        }
-    }
-
-    const float stretch = vertical ? thornBases[i]->getScaleY() : thornBases[i]->getScaleX();
-    if (stretch <= 1.3f * s) return;
+    const int pulled = ThornPull::wholeDistance(thornPullOrigin, touchPoint);
+    if (!ThornPull::stretch(thornBases[i], thorns[i], vertical, pulled)) return;
     stopSound(thornCryVoice);
     ZorSound::playEffect("pin removal tool.m4a");
     fun_Sound_Ouch();
@@ -287,7 +238,7 @@ void NailView::carryThorn(int i) {
     placeAt(forkRemover, touchPoint);
     placeAt(forkRemoverArea, offsetFrom(forkRemover, -4 * axesX(), 234 * axesY()));
     thorns[i]->setAnchorPoint({0.5f, 0.5f});
-    const DesignPoint carry = kThornGrips[i].carryOffset;
+    const DesignPoint carry = ThornPull::kRows[i].carryOffset;
     placeAt(thorns[i], offsetFrom(forkRemoverArea, carry.x * axesX(), carry.y * axesY()));
     if (!meets(thorns[i], dishArea)) return;
 

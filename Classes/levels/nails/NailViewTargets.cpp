@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "NailView.h"
+#include "ThornPull.h"
 #include "ZorActions.h"
 #include "ZorArray.h"
 #include "ZorFrameAnimation.h"
@@ -16,20 +17,6 @@ constexpr DesignPoint kScrapeCandidates[NailView::kCandidates] = {
     {412, 697}, {514, 644}, {349, 494}, {330, 320}, {464, 345}, {500, 524}, {412, 688}, {527, 349}};
 constexpr DesignPoint kThornCandidates[NailView::kCandidates] = {
     {338, 567}, {429, 567}, {515, 566}, {527, 427}, {488, 260}, {286, 386}, {341, 434}, {364, 280}};
-
-// One thorn: how its shadow is anchored, where its picture sits in the
-// shadow (content size divided by these), and where its wound and hit area go.
-struct ThornRow {
-    DesignPoint anchor;
-    float widthDivisor, heightDivisor;
-    DesignPoint baseOffset;
-    DesignPoint areaOffset;
-};
-constexpr ThornRow kThornRows[NailView::kThorns] = {
-    {{0.2f, 0}, 2.5f, 2, {-11, 0}, {15, 45}},      {{1, 0}, 1.5f, 2, {5, 0}, {-25, 45}},
-    {{0.9f, 0}, 1.5f, 2, {5, 3}, {-20, 50}},       {{0.2f, 0.4f}, 1.5f, 1.5f, {-5, 0}, {43, 27}},
-    {{0.2f, 0.35f}, 1.5f, 1.5f, {-6, 1}, {43, 27}},
-};
 
 // The points of one finger, fingers 0 (thumb, lowest left) to 4.
 struct FingerRow {
@@ -137,16 +124,16 @@ void NailView::fun_setFork() {
     for (int c = 0; c < kCandidates; ++c) thornCandidates[c] = kThornCandidates[c];
     drawSlots(thornSlots, kThorns);
     for (int i = 0; i < kThorns; ++i) {
-        const ThornRow& row = kThornRows[i];
+        const ThornRow& row = ThornPull::kRows[i];
         const DesignPoint at = thornCandidates[thornSlots[i]];
         thorns[i] = addPictureAt(handLayer, formatted("fork%d_shedow.png", i + 1), 15, at);
-        thorns[i]->setAnchorPoint({row.anchor.x, row.anchor.y});
+        thorns[i]->setAnchorPoint({row.shadowAnchor.x, row.shadowAnchor.y});
         const eng::Size shadow = thorns[i]->getContentSize();
         thornPictures[i] = ZorImage::imageAdd(formatted("fork%d.png", i + 1));
         thornPictures[i]->setPosition(shadow.width / row.widthDivisor, shadow.height / row.heightDivisor);
         thorns[i]->addChild(thornPictures[i]);
         thornBases[i] = addPictureAt(handLayer, formatted("fork%d_base.png", i + 1), 14, plus(at, row.baseOffset));
-        thornAreas[i] = addPictureAt(handLayer, formatted("fork%d_base.png", i + 1), 5, plus(at, row.areaOffset));
+        thornAreas[i] = addPictureAt(handLayer, formatted("fork%d_base.png", i + 1), 5, plus(at, row.lowerOffset));
         thornAreas[i]->setVisible(false);
         restartThornWiggle(i);
         thornDone[i] = 0;

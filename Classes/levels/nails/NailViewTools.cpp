@@ -63,9 +63,9 @@ void NailView::fun_SetTools() {
 void NailView::addShowerAndTowel() {
     showerHead = addPictureAt(this, "MOve_Shower.png", 10, {384, 2000});
     showerHead->setAnchorPoint({0.5f, 0.1f});
-    showerSpray = addPictureAt(this, "Move_Shower_Particle.png", 11, {376, -1000000});
+    showerSpray = addPictureAt(this, "Move_Shower_Particle.png", 11, {376, kParked});
     showerSpray->setAnchorPoint({0.5f, 1});
-    showerSprayArea = addPictureAt(this, "Move_Shower_Particle_Touch.png", 11, {376, -1000000});
+    showerSprayArea = addPictureAt(this, "Move_Shower_Particle_Touch.png", 11, {376, kParked});
     showerSprayArea->setAnchorPoint({0.5f, 1});
     showerSprayArea->setColor({255, 0, 0});
     showerSprayArea->setVisible(false);
@@ -165,7 +165,7 @@ void NailView::addSprayCutterIce() {
 void NailView::addXrayNodes() {
     xrayBackground = addPictureAt(this, "Xray_bg.png", 3, {384, -1500});
     xrayBackgroundCopy = addPictureAt(this, "Xray_bg.png", 5, {384, -1500});
-    xrayDarkMask = addPictureAt(handLayer, "XRay_Part2_black.png", 3, {389, -1000000});
+    xrayDarkMask = addPictureAt(handLayer, "XRay_Part2_black.png", 3, {389, kParked});
     xrayDarkMask->setAnchorPoint({0.5f, 0.25f});
     xrayDarkMask->setVisible(false);
 
@@ -186,9 +186,9 @@ void NailView::addXrayNodes() {
         addChild(xrayTexture, 7);
     }
 
-    xrayViewer = addPictureAt(handLayer, "XRay_Part1.png", 10, {384, -1000000});
+    xrayViewer = addPictureAt(handLayer, "XRay_Part1.png", 10, {384, kParked});
     xrayViewer->setAnchorPoint({0.5f, 0.25f});
-    xrayArea = addPictureAt(handLayer, "small_Touch.png", 10, {392, -1000000});
+    xrayArea = addPictureAt(handLayer, "small_Touch.png", 10, {392, kParked});
     setAxesScale(xrayArea, 3);
     xrayArea->setVisible(false);
     xrayIndicatorHand = addPicture(this, "Backhand_indicator_hand.png", 15);

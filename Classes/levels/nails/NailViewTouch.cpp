@@ -1,6 +1,7 @@
 // The tool machine at the two ends of a touch: what a touch-down picks up and
 // what a touch-up puts back.
 #include "NailView.h"
+#include "SprayCan.h"
 #include "ZorActions.h"
 #include "ZorArray.h"
 #include "ZorFrameAnimation.h"
@@ -120,7 +121,6 @@ bool NailView::pickFromFirstChain() {
 }
 
 void NailView::pickFromSecondChain() {
-    const eng::Vec2 p = touchPoint;
     if (hits(forkRemover) && heldThorn >= 0) {
         currentTool = NailToolForkOnThorn;
     } else if (hits(forkRemoverButton) && toolTouchOn) {
@@ -259,10 +259,9 @@ void NailView::pickSpray() {
     spray->setVisible(true);
     toolPop(spray);
     sprayMist2->setVisible(true);
-    place(sprayMist2, {261, 208});
     sprayMist2->stopAllActions();
     sprayMist2->runAction(ZorRepeatForever::applyRepeatForever(ZorFrameAnimation::applyFrame(0.1f, sprayFrames)));
-    place(sprayMist1, {235, 207});
+    SprayCan::placeMists({spray, sprayMist1, sprayMist2}, ZorDesign::toPoints(kSpraySlot));
     sprayMist1->setVisible(true);
     toolPop(sprayMist1);
 }
@@ -457,9 +456,9 @@ void NailView::releaseShowerHead() {
     fun_Hide_hint(1);
     fun_Show_Settings();
     waterParticles->stopSystem();
-    place(waterParticles, {384, -1000000});
+    place(waterParticles, {384, kParked});
     showerSprayArea->setVisible(false);
-    showerSprayArea->runAction(eng::MoveTo::create(0.3f, ZorDesign::toPoints({384, -1000000})));
+    showerSprayArea->runAction(eng::MoveTo::create(0.3f, ZorDesign::toPoints({384, kParked})));
     showerHead->runAction(eng::MoveTo::create(0.3f, ZorDesign::toPoints({384, 2000})));
     buttonBack(showerButton, kShowerSlot, 0.3f);
 }
@@ -567,9 +566,7 @@ void NailView::releaseSpray() {
     fun_Injury_indication_Hide();
     fun_Show_Settings();
     fun_Hide_hint(7);
-    sendHome(spray, kSpraySlot, 0.2f);
-    sendHome(sprayMist2, {261, 208}, 0.2f);
-    sendHome(sprayMist1, {235, 207}, 0.2f);
+    SprayCan::sendHome({spray, sprayMist1, sprayMist2}, kSpraySlot, 0.2f);
     buttonBack(sprayButton, kSpraySlot, 0.2f);
     currentTool = NailToolNone;
     if (thirdPanelDone[0]) fun_Shift3_panel();

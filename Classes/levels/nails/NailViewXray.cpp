@@ -3,48 +3,17 @@
 #include "NailView.h"
 #include "ZorActions.h"
 #include "ZorTimer.h"
-#include "eng/Renderer.h"
-
-namespace {
-
-constexpr float kGone = -1000000;
-
-// The patient parts that stand on the level itself, in drawing order.
-constexpr PatientPart kLevelParts[] = {PatientPart::BackHair, PatientPart::LeftEar, PatientPart::RightEar,
-                                       PatientPart::Body,     PatientPart::Face,    PatientPart::Dress};
-
-}  // namespace
+#include "XrayWindow.h"
 
 void NailView::ClearTexture() {
-    if (!xrayTexture) return;
-    xrayTexture->beginWithClear(0, 0, 0, 1);
-    xrayTexture->drawNode(background);
-    for (PatientPart which : kLevelParts)
-        if (eng::Sprite* picture = part(which)) xrayTexture->drawNode(picture);
-    xrayTexture->drawNode(patientLayer);
-    xrayTexture->drawNode(handLayer);
-    xrayTexture->drawNode(xrayBackground);
-    xrayTexture->drawNode(bottomPanel);
-    xrayTexture->drawNode(xrayButton);
-    xrayTexture->drawNode(hints[9]);
-    xrayTexture->drawNode(sprayButton);
-    xrayTexture->drawNode(cutterButton);
-    xrayTexture->drawNode(iceButton);
-    xrayTexture->end();
+    std::vector<eng::Node*> nodes = XrayWindow::levelParts(this);
+    nodes.insert(nodes.begin(), background);
+    nodes.insert(nodes.end(), {patientLayer, handLayer, xrayBackground, bottomPanel, xrayButton, hints[9], sprayButton,
+                               cutterButton, iceButton});
+    XrayWindow::snapshot(xrayTexture, nodes);
 }
 
-// Only alpha is written: the mask's opaque pixels make the copy transparent.
-void NailView::drawTexture() {
-    if (!xrayTexture) return;
-    xrayTexture->begin();
-    eng::setColorMask(false, false, false, true);
-    xrayTexture->drawNode(xrayBackgroundCopy);
-    xrayMask->setVisible(true);
-    xrayTexture->drawNode(xrayMask);
-    xrayMask->setVisible(false);
-    eng::setColorMask(true, true, true, true);
-    xrayTexture->end();
-}
+void NailView::drawTexture() { XrayWindow::punch(xrayTexture, xrayBackgroundCopy, xrayMask); }
 
 void NailView::fun_Hide_Xray(float) {
     patientShows(&PatientCharacter::HappyExpression, 1);
@@ -67,7 +36,7 @@ void NailView::fun_Hide_Xray(float) {
     currentTool = NailToolNone;
     xrayAvailable = 0;
 
-    const eng::Vec2 gone = ZorDesign::toPoints({384, kGone});
+    const eng::Vec2 gone = ZorDesign::toPoints({384, kParked});
     auto leaveDown = [&](eng::Node* node, float x) {
         node->stopAllActions();
         node->runAction(ZorSequence::applySequence(
@@ -88,7 +57,7 @@ void NailView::fun_Hide_Xray(float) {
         park(node);
     }
     xrayIndicatorHand->stopAllActions();
-    place(xrayIndicatorHand, {-1000000, 1});
+    place(xrayIndicatorHand, {kParked, 1});
     if (xrayTexture) {
         xrayTexture->stopAllActions();
         park(xrayTexture);

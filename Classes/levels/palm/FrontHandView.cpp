@@ -5,6 +5,7 @@
 #include "AppGlobals.h"
 #include "BackHandView.h"
 #include "FrontHandViewTables.h"
+#include "ThornPull.h"
 #include "NailView.h"
 #include "ZorDesign.h"
 #include "ZorImage.h"
@@ -229,7 +230,7 @@ void FrontHandView::fun_setFork() {
     drawSlots(thornSlots, kThorns, 7, 0, true);
     char name[40];
     for (int i = 0; i < kThorns; ++i) {
-        const ThornRow& row = kThornRows[i];
+        const ThornRow& row = ThornPull::kRows[i];
         const eng::Vec2 p = thornCandidates[thornSlots[i]];
 
         std::snprintf(name, sizeof name, "fork%d_shedow.png", i + 1);
@@ -241,7 +242,7 @@ void FrontHandView::fun_setFork() {
         std::snprintf(name, sizeof name, "fork%d.png", i + 1);
         const eng::Size shadow = thornShadows[i]->getContentSize();
         thornPictures[i] = ZorImage::imageAdd(name);
-        thornPictures[i]->setPosition({shadow.width * row.pictureX, shadow.height * row.pictureY});
+        thornPictures[i]->setPosition({shadow.width / row.widthDivisor, shadow.height / row.heightDivisor});
         thornShadows[i]->addChild(thornPictures[i]);
 
         std::snprintf(name, sizeof name, "fork%d_base.png", i + 1);

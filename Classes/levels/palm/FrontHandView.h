@@ -9,6 +9,7 @@
 // FrontHandViewTools.cpp; the zoom, drill and X-ray: FrontHandViewXray.cpp.
 #pragma once
 
+#include "Syringe.h"
 #include "TreatmentLevel.h"
 #include "eng/Action.h"
 #include "eng/Menu.h"
@@ -233,7 +234,7 @@ private:
     void takeSyringe();
     void takeSpray();
     void takeCotton();
-    void placeSyringeParts();
+    SyringeParts syringe() const;
     void moveTweezersSearching();
     void moveTweezersHolding();
     void grabThorn(int i);

@@ -13,42 +13,6 @@ constexpr DesignPoint kSwellingCandidates[4] = {{611, 560}, {435, 276}, {385, 44
 constexpr DesignPoint kRedDotCandidates[6] = {{282, 681}, {576, 502}, {463, 452}, {396, 338}, {204, 410}, {416, 653}};
 constexpr DesignPoint kScrapeCandidates[6] = {{412, 697}, {514, 644}, {349, 494}, {330, 320}, {464, 345}, {500, 524}};
 
-// One thorn: how its shadow is anchored, where its picture sits on the shadow
-// (fractions of the shadow's size), where its two bases go, how the tweezers
-// take it and how it hangs from them once it is out.
-struct ThornRow {
-    DesignPoint shadowAnchor;
-    float pictureX, pictureY;  // shadow width and height multiplied by these
-    DesignPoint baseOffset;
-    DesignPoint lowerOffset;
-    DesignPoint grabOffset;   // from the candidate point
-    bool pulledUp;            // pulled along y; otherwise to the right along x
-    DesignPoint carryOffset;  // from the tweezers
-};
-
-constexpr ThornRow kThornRows[5] = {
-    {{0.2f, 0}, 1 / 2.5f, 0.5f, {-11, 0}, {15, 45}, {17, -200}, true, {10, -5}},
-    {{1, 0}, 1 / 1.5f, 0.5f, {5, 0}, {-25, 45}, {-30, -200}, true, {10, -5}},
-    {{0.9f, 0}, 1 / 1.5f, 0.5f, {5, 3}, {-20, 50}, {-20, -200}, true, {-6, -5}},
-    {{0.2f, 0.4f}, 1 / 1.5f, 1 / 1.5f, {-5, 0}, {43, 27}, {50, -215}, false, {-3, 0}},
-    {{0.2f, 0.35f}, 1 / 1.5f, 1 / 1.5f, {-6, 1}, {43, 27}, {50, -215}, false, {0, 0}},
-};
-
-// The thorn stretch: by the pull distance (multiples of s), the base and
-// shadow scales along the pull (multiples of s).
-struct StretchBand {
-    int below;
-    float base, shadow;
-};
-
-constexpr StretchBand kStretchBands[9] = {
-    {1, 0.7f, 1.1f},  {10, 0.8f, 1.2f}, {20, 0.9f, 1.3f},  {30, 1.0f, 1.4f},  {40, 1.1f, 1.5f},
-    {50, 1.2f, 1.6f}, {60, 1.3f, 1.7f}, {70, 1.35f, 1.8f}, {80, 1.35f, 1.9f},
-};
-constexpr int kStretchHoldBelow = 90;  // from the last band up to here nothing changes
-constexpr StretchBand kStretchFar = {0, 1.4f, 2.0f};
-constexpr float kThornOutAbove = 1.3f;  // base scale along the pull that frees the thorn
-
 // One finger's fingertip: four nail parts, three germs and the blood drop.
 struct FingertipRow {
     DesignPoint nail[4];
@@ -118,16 +82,6 @@ constexpr HintRow kHintRows[7] = {
 // Where each bone's touch spot is, bone 1 to 4.
 constexpr DesignPoint kBoneSpots[4] = {{288, 389}, {316, 615}, {416, 639}, {507, 609}};
 
-// The syringe's parts, from the body.
-constexpr DesignPoint kNeedleOffset = {0, -90};
-constexpr DesignPoint kFluidTopOffset = {0, -52};
-constexpr DesignPoint kFluidOffset = {0, -49};
-constexpr DesignPoint kPlungerOffset = {0, -34};
-constexpr DesignPoint kPlungerAreaOffset = {0, 70};
-
-// The spray's mists, from the can.
-constexpr DesignPoint kMist2Offset = {130, 110};
-constexpr DesignPoint kMist1Offset = {104, 109};
 
 const char* const kPraiseLines[5] = {"Great 2.m4a", "Super Job.m4a", "Terffic.m4a", "Very Good.m4a",
                                      "You Have Got It.m4a"};

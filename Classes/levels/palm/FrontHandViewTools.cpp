@@ -4,6 +4,8 @@
 
 #include "FrontHandView.h"
 #include "FrontHandViewTables.h"
+#include "SprayCan.h"
+#include "ThornPull.h"
 #include "ZorImage.h"
 #include "ZorSound.h"
 #include "ZorTimer.h"
@@ -154,10 +156,7 @@ void FrontHandView::takeSyringe() {
         part->stopAllActions();
         part->setVisible(true);
     }
-    syringeTouchArea->stopAllActions();
-    plungerTouchArea->stopAllActions();
-    syringeBody->setPosition(at(kTray[kInjectionSlot].slot.x, kTray[kInjectionSlot].slot.y));
-    placeSyringeParts();
+    Syringe::placeAround(syringe(), at(kTray[kInjectionSlot].slot.x, kTray[kInjectionSlot].slot.y));
     currentTool = SyringeSearching;
 }
 
@@ -183,13 +182,12 @@ void FrontHandView::takeSpray() {
     const eng::Vec2 can = sprayTool->getPosition();
     sprayMist2->stopAllActions();
     sprayMist2->setVisible(true);
-    sprayMist2->setPosition(can + at(kMist2Offset.x, kMist2Offset.y));
     eng::Animation* mist = eng::Animation::create(0.1f);
     mist->addSpriteFrameWithFileName("BackHand_Spary_anim2.png");
     mist->addSpriteFrameWithFileName("BackHand_Spary_anim3.png");
     sprayMist2->runAction(eng::RepeatForever::create(eng::Animate::create(mist)));
     sprayMist1->stopAllActions();
-    sprayMist1->setPosition(can + at(kMist1Offset.x, kMist1Offset.y));
+    SprayCan::placeMists({sprayTool, sprayMist1, sprayMist2}, can);
     toolPop(sprayMist1);
     currentTool = SprayTool;
 }
@@ -245,28 +243,17 @@ void FrontHandView::fun_resetInjection() {
     buttonBack(injectionButton, slotOf(kInjectionSlot), 0.3f);
 }
 
-// Every syringe part back to its place around the tray slot, then away.
+SyringeParts FrontHandView::syringe() const {
+    return {syringeBody, syringeTouchArea, syringeFluidTop, syringeFluid, syringePlunger, plungerTouchArea};
+}
+
+// Every syringe part back to its place around the tray slot, then away; the fluid full again.
 void FrontHandView::sendSyringeToTray() {
-    const DesignPoint slot = slotOf(kInjectionSlot);
-    const struct {
-        eng::Sprite* part;
-        DesignPoint offset;
-    } parts[] = {{syringeBody, {0, 0}},         {syringeTouchArea, kNeedleOffset}, {syringeFluidTop, kFluidTopOffset},
-                 {syringeFluid, kFluidOffset},  {syringePlunger, kPlungerOffset},  {plungerTouchArea, kPlungerAreaOffset}};
-    for (const auto& p : parts) sendHome(p.part, {slot.x + p.offset.x, slot.y + p.offset.y}, 0.3f);
+    Syringe::sendHome(syringe(), slotOf(kInjectionSlot), 0.3f);
     syringeFluidTop->setScaleX(0.8f * sx());
     syringeFluidTop->setScaleY(0.1f * sy());
     syringeFluid->setScaleX(0.8f * sx());
     syringeFluid->setScaleY(sy());
-}
-
-void FrontHandView::placeSyringeParts() {
-    const eng::Vec2 body = syringeBody->getPosition();
-    syringeTouchArea->setPosition(body + at(kNeedleOffset.x, kNeedleOffset.y));
-    syringeFluidTop->setPosition(body + at(kFluidTopOffset.x, kFluidTopOffset.y));
-    syringeFluid->setPosition(body + at(kFluidOffset.x, kFluidOffset.y));
-    syringePlunger->setPosition(body + at(kPlungerOffset.x, kPlungerOffset.y));
-    plungerTouchArea->setPosition(body + at(kPlungerAreaOffset.x, kPlungerAreaOffset.y));
 }
 
 // ---- Tweezers --------------------------------------------------------------
@@ -283,7 +270,7 @@ void FrontHandView::moveTweezersSearching() {
 }
 
 void FrontHandView::grabThorn(int i) {
-    const ThornRow& row = kThornRows[i];
+    const ThornRow& row = ThornPull::kRows[i];
     fun_Fork_indication_Hide();
     heldThornIndex = i;
     eng::Sprite* shadow = thornShadows[i];
@@ -293,27 +280,16 @@ void FrontHandView::grabThorn(int i) {
     dishTouchArea->runAction(eng::MoveTo::create(0.3f, at(639, 311)));
 
     ZorImage::imageChange(forkTool, "BackHand_fork_ Remover2.png");
-    pullStart = thornCandidates[thornSlots[i]] + at(row.grabOffset.x, row.grabOffset.y);
+    pullStart = thornCandidates[thornSlots[i]] + at(row.gripOffset.x, row.gripOffset.y);
     forkTool->setPosition(pullStart);
     forkToolTouchArea->setPosition(pullStart + at(-4, 234));
 
     // The pointer shows which way to pull.
     const eng::Vec2 p = shadow->getPosition();
     thornPullHand->stopAllActions();
-    eng::Vec2 swing;
-    if (i == 0) {
-        thornPullHand->setPosition(p + at(-50, 20));
-        thornPullHand->setRotation(-50);
-        swing = at(0, 50);
-    } else if (row.pulledUp) {
-        thornPullHand->setPosition(p + at(50, 20));
-        thornPullHand->setRotation(-50);
-        swing = at(0, 50);
-    } else {
-        thornPullHand->setPosition(p + at(20, 70));
-        thornPullHand->setRotation(20);
-        swing = at(50, 0);
-    }
+    thornPullHand->setPosition(p + at(row.pointerOffset.x, row.pointerOffset.y));
+    thornPullHand->setRotation(row.pointerRotation);
+    const eng::Vec2 swing = at(row.pointerSwing.x, row.pointerSwing.y);
     thornPullHand->runAction(eng::RepeatForever::create(eng::Sequence::create(
         eng::MoveBy::create(0.5f, swing), eng::MoveBy::create(0.5f, swing * -1), nullptr)));
 
@@ -331,7 +307,7 @@ void FrontHandView::moveTweezersHolding() {
 
 // The thorn stretches along its pull until it comes out.
 void FrontHandView::pullThorn(int i) {
-    const bool up = kThornRows[i].pulledUp;
+    const bool up = ThornPull::kRows[i].pulledUp;
     if (up ? touchPoint.y <= pullStart.y : touchPoint.x <= pullStart.x) return;
     if (up) {
         forkTool->setPositionY(touchPoint.y);
@@ -341,32 +317,9 @@ void FrontHandView::pullThorn(int i) {
         forkToolTouchArea->setPositionX(forkTool->getPositionX());
     }
 
-    const int d = int(pullStart.distance(touchPoint));
-    const StretchBand* band = nullptr;
-    for (const StretchBand& b : kStretchBands) {
-        if (float(d) < float(b.below) * s()) {
-            band = &b;
-            break;
-        }
-    }
-    if (!band && float(d) > float(kStretchHoldBelow) * s()) band = &kStretchFar;
     eng::Sprite* base = thornBases[i];
     eng::Sprite* shadow = thornShadows[i];
-    if (band) {
-        if (up) {
-            base->setScaleX(sx());
-            base->setScaleY(band->base * s());
-            shadow->setScaleX(sx());
-            shadow->setScaleY(band->shadow * s());
-        } else {
-            base->setScaleX(band->base * s());
-            base->setScaleY(sy());
-            shadow->setScaleX(band->shadow * s());
-            shadow->setScaleY(sy());
-        }
-    }
-    const float stretch = up ? base->getScaleY() : base->getScaleX();
-    if (stretch <= kThornOutAbove * s()) return;
+    if (!ThornPull::stretch(base, shadow, up, ThornPull::wholeDistance(pullStart, touchPoint))) return;
 
     react(&PatientCharacter::HitExpression);
     fun_HandExpression();
@@ -393,7 +346,7 @@ void FrontHandView::carryThorn(int i) {
     forkToolTouchArea->setPosition(touchPoint + at(-4, 234));
     eng::Sprite* shadow = thornShadows[i];
     shadow->setAnchorPoint({0.5f, 0.5f});
-    shadow->setPosition(forkTool->getPosition() + at(kThornRows[i].carryOffset.x, kThornRows[i].carryOffset.y));
+    shadow->setPosition(forkTool->getPosition() + at(ThornPull::kRows[i].carryOffset.x, ThornPull::kRows[i].carryOffset.y));
     if (meets(shadow, dishTouchArea)) putThornOnDish(i);
 }
 
@@ -566,8 +519,7 @@ void FrontHandView::endCotton() {
 
 void FrontHandView::moveSpray() {
     sprayTool->setPosition(touchPoint);
-    sprayMist2->setPosition(touchPoint + at(kMist2Offset.x, kMist2Offset.y));
-    sprayMist1->setPosition(touchPoint + at(kMist1Offset.x, kMist1Offset.y));
+    SprayCan::placeMists({sprayTool, sprayMist1, sprayMist2}, touchPoint);
     for (int i = 0; i < kScrapes; ++i) {
         if (scrapeDone[i] || !meets(scrapes[i], sprayMist2)) continue;
         const int opacity = int(scrapes[i]->getOpacity());
@@ -599,9 +551,7 @@ void FrontHandView::endSpray() {
     fun_Injury_indication_Hide();
     fun_Show_Settings();
     fun_Hide_hint(5);
-    sendHome(sprayTool, slotOf(kSpraySlot));
-    sendHome(sprayMist2, {790, 216});
-    sendHome(sprayMist1, {764, 215});
+    SprayCan::sendHome({sprayTool, sprayMist1, sprayMist2}, slotOf(kSpraySlot), 0.2f);
     buttonBack(sprayButton, slotOf(kSpraySlot));
     handMovement();
     currentTool = NoTool;
@@ -610,14 +560,12 @@ void FrontHandView::endSpray() {
 // ---- Syringe and plunger ---------------------------------------------------
 
 void FrontHandView::moveSyringe() {
-    syringeBody->setPosition(touchPoint);
-    placeSyringeParts();
+    Syringe::placeAround(syringe(), touchPoint);
     for (int k = 0; k < kRedDots; ++k) {
         if (redDotDone[k] || !meets(redDots[k], syringeTouchArea)) continue;
         fun_Injection_indication_Hide();
         const eng::Vec2 dot = redDots[k]->getPosition();
-        syringeBody->setPosition(dot + at(0, 110));
-        placeSyringeParts();
+        Syringe::placeAround(syringe(), dot + at(0, 110));
         eng::log("%f,%f", dot.x, dot.y);
         injectedDot = k;
         currentTool = NoTool;

@@ -2,6 +2,7 @@
 // the drill, the X-ray scanner and the bone tap that ends the level.
 #include "FrontHandView.h"
 #include "FrontHandViewTables.h"
+#include "XrayWindow.h"
 #include "ZorImage.h"
 #include "ZorSound.h"
 #include "ZorTimer.h"
@@ -11,7 +12,6 @@
 #include "eng/ActionsInterval.h"
 #include "eng/Animate.h"
 #include "eng/Animation.h"
-#include "eng/Renderer.h"
 
 using namespace fronthand;
 
@@ -220,33 +220,14 @@ void FrontHandView::findBone() {
 
 // A snapshot of the level without the bone, opaque everywhere.
 void FrontHandView::ClearTexture() {
-    if (!xrayTexture) return;
-    xrayTexture->clear(0, 0, 0, 1);
-    xrayTexture->begin();
-    xrayTexture->drawNode(background);
-    for (PatientPart which : {PatientPart::BackHair, PatientPart::LeftEar, PatientPart::RightEar, PatientPart::Body,
-                              PatientPart::Face, PatientPart::Dress})
-        xrayTexture->drawNode(part(which));
-    for (eng::Node* node : {static_cast<eng::Node*>(patientLayer), static_cast<eng::Node*>(handLayer),
-                            static_cast<eng::Node*>(xrayScreen), static_cast<eng::Node*>(bottomPanel),
-                            static_cast<eng::Node*>(drillButton), static_cast<eng::Node*>(xrayButton),
-                            static_cast<eng::Node*>(hints[6])})
-        xrayTexture->drawNode(node);
-    xrayTexture->end();
+    std::vector<eng::Node*> nodes = XrayWindow::levelParts(this);
+    nodes.insert(nodes.begin(), background);
+    nodes.insert(nodes.end(), {patientLayer, handLayer, xrayScreen, bottomPanel, drillButton, xrayButton, hints[6]});
+    XrayWindow::snapshot(xrayTexture, nodes);
 }
 
 // Punches the snapshot's alpha where the brush lies: the window of the scanner.
-void FrontHandView::drawTexture() {
-    if (!xrayTexture) return;
-    xrayTexture->begin();
-    eng::setColorMask(false, false, false, true);
-    xrayTexture->drawNode(xrayScreenCopy);
-    scannerBrush->setVisible(true);
-    xrayTexture->drawNode(scannerBrush);
-    scannerBrush->setVisible(false);
-    eng::setColorMask(true, true, true, true);
-    xrayTexture->end();
-}
+void FrontHandView::drawTexture() { XrayWindow::punch(xrayTexture, xrayScreenCopy, scannerBrush); }
 
 void FrontHandView::tapBone() {
     boneTappable = 0;  // one finish per bone
