@@ -15,27 +15,23 @@ const char* const kPraiseLines[] = {"Expectional.m4a", "Great.m4a", "Phenomenal.
                                     "you are so kind.m4a"};
 const LevelFrameRow kFrame = {{221, 868}, {340, 868}, kPraiseLines, 5, 1};
 
-constexpr float kTrayStartY = -500;
-
-struct TrayRow {
+// The first tray flies in; the second waits below the screen until the zoom.
+struct TrayButtonRow {
     eng::Sprite* BackHandView::*button;
-    const char* picture;
-    float startX;
-    DesignPoint slot;  // first set only; the second set flies in at the zoom
-    float flyInDelay;  // 0: stays below the screen
+    TrayRow row;
 };
 
-const TrayRow kTray[] = {
-    {&BackHandView::forkButton, "BackHand_btn_fork-Remover.png", 84, {104, 45}, 0.1f},
-    {&BackHandView::iceButton, "BackHand_btn_Ice.png", 252, {235, 63}, 0.2f},
-    {&BackHandView::injectionButton, "BackHand_btn_Injection.png", 378, {378, 126}, 0.3f},
-    {&BackHandView::cottonButton, "BackHand_btn_Cotton.png", 457, {525, 68}, 0.4f},
-    {&BackHandView::sprayButton, "BackHand_btn_Spary.png", 649, {660, 106}, 0.5f},
-    {&BackHandView::drillButton, "BackHand_btn_Drill.png", 84, {0, 0}, 0},
-    {&BackHandView::needleButton, "BackHand_btn_Niddle.png", 252, {0, 0}, 0},
-    {&BackHandView::cotton2Button, "BackHand_btn_Cotton.png", 378, {0, 0}, 0},
-    {&BackHandView::bandageButton, "BackHand_btn_Bandage.png", 457, {0, 0}, 0},
-    {&BackHandView::scissorsButton, "BackHand_btn_Scissors.png", 649, {0, 0}, 0},
+const TrayButtonRow kTray[] = {
+    {&BackHandView::forkButton, FirstTray::kRows[FirstTray::Tweezers]},
+    {&BackHandView::iceButton, FirstTray::kRows[FirstTray::Ice]},
+    {&BackHandView::injectionButton, FirstTray::kRows[FirstTray::Syringe]},
+    {&BackHandView::cottonButton, FirstTray::kRows[FirstTray::Cotton]},
+    {&BackHandView::sprayButton, FirstTray::kRows[FirstTray::Spray]},
+    {&BackHandView::drillButton, {"BackHand_btn_Drill.png", 84, 0, {}}},
+    {&BackHandView::needleButton, {"BackHand_btn_Niddle.png", 252, 0, {}}},
+    {&BackHandView::cotton2Button, {"BackHand_btn_Cotton.png", 378, 0, {}}},
+    {&BackHandView::bandageButton, {"BackHand_btn_Bandage.png", 457, 0, {}}},
+    {&BackHandView::scissorsButton, {"BackHand_btn_Scissors.png", 649, 0, {}}},
 };
 
 // The pictures that follow the finger, and their hidden hit areas; parked on the level.
@@ -161,15 +157,7 @@ void BackHandView::fun_Set_Tools() {
 }
 
 void BackHandView::addTrayButtons() {
-    for (const TrayRow& row : kTray) {
-        eng::Sprite* button = picture(this, row.picture, row.startX, kTrayStartY, 5);
-        this->*row.button = button;
-        if (row.flyInDelay <= 0) continue;
-        const eng::Vec2 slot = pt(row.slot.x, row.slot.y - I5_Height);
-        button->runAction(ZorSequence::applySequence(
-            ZorDelayTime::applyDelayTime(row.flyInDelay),
-            ZorEaseBounceOut::applyEaseBounceOut(ZorMoveTo::applyMove(0.5f, slot.x, slot.y)), nullptr));
-    }
+    for (const TrayButtonRow& row : kTray) this->*row.button = addTrayButton(row.row);
     forkButton->setAnchorPoint({0.5f, 0.2f});
 }
 

@@ -226,6 +226,21 @@ void TreatmentLevel::addHints(const HintRow* rows, int count, DesignPoint at) {
     }
 }
 
+// ---- Tray ------------------------------------------------------------------
+
+eng::Sprite* TreatmentLevel::addTrayButton(const TrayRow& row, int z) {
+    eng::Sprite* button = ZorImage::imageAdd(row.picture);
+    button->setPosition(ZorDesign::toPoints({row.startX, kTrayBelowY}));
+    button->setScaleX(ZorDesign::scaleX());
+    button->setScaleY(ZorDesign::scaleY());
+    addChild(button, z);
+    if (row.delay > 0)
+        button->runAction(ZorSequence::applySequence(
+            ZorDelayTime::applyDelayTime(row.delay),
+            ZorEaseBounceOut::applyEaseBounceOut(eng::MoveTo::create(0.5f, ZorDesign::toPoints(row.slot))), nullptr));
+    return button;
+}
+
 void TreatmentLevel::fun_hint(int n) {
     if (n < 1 || n > int(hints.size())) return;
     hints[size_t(n - 1)]->stopAllActions();

@@ -27,6 +27,27 @@ struct LevelFrameRow {
     int restingTicks;  // drag clock ticks without a plunger move before its sound pauses
 };
 
+// One tray button: where it waits below the screen, when it flies in to its
+// slot (0: it stays below), and the slot.
+struct TrayRow {
+    const char* picture;
+    float startX;
+    float delay;
+    DesignPoint slot;
+};
+
+// The first tray of the back of the hand and the palm.
+struct FirstTray {
+    enum Slot { Tweezers, Ice, Syringe, Cotton, Spray };
+    static constexpr TrayRow kRows[5] = {
+        {"BackHand_btn_fork-Remover.png", 84, 0.1f, {104, 45}},
+        {"BackHand_btn_Ice.png", 252, 0.2f, {235, 63}},
+        {"BackHand_btn_Injection.png", 378, 0.3f, {378, 126}},
+        {"BackHand_btn_Cotton.png", 457, 0.4f, {525, 68}},
+        {"BackHand_btn_Spary.png", 649, 0.5f, {660, 106}},
+    };
+};
+
 struct HintRow {
     const char* picture;
     int z;
@@ -36,6 +57,7 @@ class TreatmentLevel : public PatientCharacter {
 public:
     static constexpr float kParked = -1000000;
     static constexpr int kNoFinger = -1;
+    static constexpr float kTrayBelowY = -500;
 
     ~TreatmentLevel() override;
 
@@ -119,6 +141,7 @@ protected:
     void addFrame();  // overlay, previous, next, camera
     void addHints(const HintRow* rows, int count, DesignPoint at);
     void addFinishParticles();
+    eng::Sprite* addTrayButton(const TrayRow& row, int z = 5);
     eng::ParticleSystem* stoppedParticle(const char* plist, DesignPoint at, int z);
 
     // Moves shared by every tool.

@@ -107,16 +107,8 @@ eng::Sprite* FrontHandView::addPicture(eng::Node* parent, const char* file, floa
 
 void FrontHandView::fun_Set_Tools() {
     eng::Sprite** buttons[5] = {&forkButton, &iceButton, &injectionButton, &cottonButton, &sprayButton};
-    for (int i = 0; i < 5; ++i) {
-        const TrayRow& row = kTray[i];
-        eng::Sprite* button = addPicture(this, row.picture, row.startX, kTrayHiddenY, 5);
-        ZorDesign::applyAxesScale(button);
-        if (i == kForkSlot) button->setAnchorPoint({0.5f, 0.2f});
-        button->runAction(eng::Sequence::create(
-            eng::DelayTime::create(row.delay),
-            eng::EaseBounceOut::create(eng::MoveTo::create(0.5f, at(row.slot.x, row.slot.y))), nullptr));
-        *buttons[i] = button;
-    }
+    for (int i = 0; i < 5; ++i) *buttons[i] = addTrayButton(kTray[i]);
+    forkButton->setAnchorPoint({0.5f, 0.2f});
     addParkedTools();
 }
 

@@ -49,24 +49,10 @@ struct BurstColor {
 };
 constexpr BurstColor kDrillBurstColors[3] = {{131, 137, 128}, {133, 172, 253}, {156, 228, 113}};
 
-// The first tray: where each button starts below the screen, when it flies in, its slot.
-struct TrayRow {
-    const char* picture;
-    float startX;
-    float delay;
-    DesignPoint slot;
-};
-
+// The first tray is the core's; these name its slots.
 enum TrayIndex { kForkSlot, kIceSlot, kInjectionSlot, kCottonSlot, kSpraySlot };
-
-constexpr TrayRow kTray[5] = {
-    {"BackHand_btn_fork-Remover.png", 84, 0.1f, {104, 45}},
-    {"BackHand_btn_Ice.png", 252, 0.2f, {235, 63}},
-    {"BackHand_btn_Injection.png", 378, 0.3f, {378, 126}},
-    {"BackHand_btn_Cotton.png", 457, 0.4f, {525, 68}},
-    {"BackHand_btn_Spary.png", 649, 0.5f, {660, 106}},
-};
-constexpr float kTrayHiddenY = -500;
+constexpr const TrayRow* kTray = FirstTray::kRows;
+constexpr float kTrayHiddenY = TreatmentLevel::kTrayBelowY;
 
 // The second tray.
 constexpr DesignPoint kDrillSlot = {219, 117};
