@@ -342,13 +342,14 @@ TEST_F(BackHandTest, ThornIsClosedOnPulledOutAndCarriedToTheDish) {
     const int held = view->heldThorn;
     up({base.x + 4, base.y - 244});
 
-    // Let go before it is out: the thorn stays in the hand and can be taken again.
+    // Let go before it is out: the thorn stays in the hand and can be taken
+    // again; the tweezers go home holding nothing.
     const eng::Vec2 grip = at(view->forkTool);
     down(grip);
     ASSERT_EQ(view->currentTool, BackHandView::TweezersWithThorn);
     up(grip);
     EXPECT_EQ(view->thornDone[held], 0);
-    EXPECT_EQ(view->thornHeld, 1);
+    EXPECT_EQ(view->thornHeld, 0);
 
     H().wait(0.4f);
     down({104, 70});
@@ -356,9 +357,10 @@ TEST_F(BackHandTest, ThornIsClosedOnPulledOutAndCarriedToTheDish) {
     up({base.x + 4, base.y - 244});
     const eng::Vec2 grip2 = at(view->forkTool);
     down(grip2);
-    const bool upward = view->heldThorn <= 2;
+    const int pulled = view->heldThorn;
+    const bool upward = pulled <= 2;
     move(upward ? eng::Vec2(grip2.x, grip2.y + 100) : eng::Vec2(grip2.x + 100, grip2.y));
-    EXPECT_EQ(view->thornDone[view->heldThorn], 1);
+    EXPECT_EQ(view->thornDone[pulled], 1);
     EXPECT_EQ(view->thornPullReady, 2);
     H().wait(0.35f);
     const eng::Vec2 dish = at(view->dishTouchArea);
@@ -370,7 +372,7 @@ TEST_F(BackHandTest, ThornIsClosedOnPulledOutAndCarriedToTheDish) {
     const auto sounds = H().takeSounds();
     EXPECT_EQ(timesPlayed(sounds, "pin removal tool.m4a"), 1);
     EXPECT_GE(timesPlayed(sounds, "putting pin on tray.m4a"), 1);
-    EXPECT_FALSE(onScreen(view->thornShadows[view->heldThorn]));
+    EXPECT_FALSE(onScreen(view->thornShadows[pulled]));
 }
 
 TEST_F(BackHandTest, HintAndMarkersShowWhileATargetedToolIsInHand) {

@@ -41,7 +41,6 @@ public:
     void up(float x, float y);
     void tap(float x, float y);
     void drag(float x1, float y1, float x2, float y2, float seconds);
-
     void back();
     void background();
     void foreground();

@@ -1,0 +1,255 @@
+// The second tool set on the enlarged cut, in its fixed order: the drill on
+// the germs, the needle's ten stitches, the second cotton on the blood, the
+// bandage with its colour pop-up, and the scissors on the thread.
+#include "BandAidGlobalView.h"
+#include "BackHandView.h"
+#include "ZorActions.h"
+#include "ZorDesign.h"
+#include "ZorImage.h"
+#include "ZorSound.h"
+#include "ZorTimer.h"
+
+namespace {
+
+
+const eng::Color3B kBurstTints[BackHandView::kGermGroups] = {
+    {131, 137, 128}, {133, 172, 253}, {156, 228, 113}, {176, 39, 123}};
+
+// The needle's two end boxes from the needle's point; each stitch turns it round.
+struct NeedleEnds {
+    DesignPoint tip;
+    DesignPoint eye;
+};
+
+const NeedleEnds kEndsEven = {{20, -34}, {-25, 24}};
+const NeedleEnds kEndsOdd = {{-19, 28}, {23, -29}};
+
+bool allSet(const int* flags, int count) {
+    for (int i = 0; i < count; ++i)
+        if (!flags[i]) return false;
+    return true;
+}
+
+}  // namespace
+
+// ---- Drill -----------------------------------------------------------------
+
+void BackHandView::dragDrill() {
+    drillTool->setPosition(touchPoint);
+    drillToolTouchArea->setPosition(drillTool->getPosition() + pt(-5, 215));
+    for (int k = 0; k < kGermGroups; ++k) {
+        if (bigGermHits[k] || !meets(bigGerms[k], drillToolTouchArea)) continue;
+        const int a = bigGerms[k]->getOpacity();
+        if (a > 10) {
+            bigGerms[k]->setOpacity(uint8_t(a - 10));
+            break;
+        }
+        ZorSound::playEffect("germKiller1.mp3");
+        bigGermHits[k] = 1;
+        bigGerms[k]->setOpacity(0);
+        drillBurst->stopAllActions();
+        drillBurst->setColor(kBurstTints[k]);
+        ZorImage::imageChange(drillBurst, "BackHand_Drill_Anim1.png");
+        drillBurst->setPosition(bigGerms[k]->getPosition());
+        drillBurst->runAction(ZorSpawn::applySpawn(
+            frames({"BackHand_Drill_Anim2.png", "BackHand_Drill_Anim3.png", "BackHand_Drill_Anim4.png"}, 0.05f),
+            ZorSequence::applySequence(ZorDelayTime::applyDelayTime(0.3f), eng::Place::create(parkedPoint()),
+                                       nullptr),
+            nullptr));
+        bigGerms[k]->runAction(ZorSequence::applySequence(ZorDelayTime::applyDelayTime(0.1f),
+                                                          eng::Place::create(parkedPoint()), nullptr));
+        break;
+    }
+    if (!germsPraised && allSet(bigGermHits, kGermGroups)) {
+        germsPraised = 1;
+        taskPraise();
+        ZorSound::stopEffect(germsSoundId);
+    }
+}
+
+// ---- Needle ----------------------------------------------------------------
+
+void BackHandView::dragNeedle() {
+    needleTool->setPosition(touchPoint);
+    const NeedleEnds& ends = stitchCount % 2 == 0 ? kEndsEven : kEndsOdd;
+    needleTipArea->setPosition(touchPoint + pt(ends.tip.x, ends.tip.y));
+    needleEyeArea->setPosition(touchPoint + pt(ends.eye.x, ends.eye.y));
+
+    if (meets(needleTipArea, stitchEntryArea)) needleTipIn = 1;
+    if (meets(needleTipArea, stitchExitArea)) {
+        if (needleTipIn) {
+            needleTipThrough = 1;
+        } else {
+            needleTipThrough = 0;
+            needleEyeIn = 0;
+        }
+    }
+    if (meets(needleEyeArea, stitchEntryArea)) {
+        if (needleTipThrough)
+            needleEyeIn = 1;
+        else
+            needleTipIn = needleTipThrough = needleEyeIn = 0;
+    }
+    if (meets(needleEyeArea, stitchExitArea)) {
+        if (needleEyeIn)
+            makeStitch();
+        else
+            needleTipIn = needleTipThrough = needleEyeIn = 0;
+    }
+}
+
+void BackHandView::makeStitch() {
+    const int k = stitchCount;
+    if (k >= kStitches) return;
+    needleTipIn = needleTipThrough = needleEyeIn = 0;
+    needleTool->runAction(ZorRotateBy::applyRotate(0.2f, 180));
+    threadMarkers[k]->setVisible(false);
+    threadPieces[k]->setVisible(true);
+    burstAt(threadPieces[k]->getPosition());
+    stitchCount = k + 1;
+
+    if (stitchCount < kStitches) {
+        eng::Sprite* marker = threadMarkers[stitchCount];
+        marker->setVisible(true);
+        const eng::Vec2 m = marker->getPosition();
+        eng::Sprite* lower = stitchCount % 2 == 1 ? stitchEntryArea : stitchExitArea;
+        eng::Sprite* upper = stitchCount % 2 == 1 ? stitchExitArea : stitchEntryArea;
+        ZorSound::playEffect(stitchCount % 2 == 1 ? "Stitches Needle_down.m4a" : "Stitches Needle_UP.m4a");
+        lower->setPosition(m + pt(23, -30));
+        upper->setPosition(m + pt(0, 27));
+        needleCover->setPosition(m);
+    } else {
+        ZorSound::playEffect("Stitches Needle_UP.m4a");
+    }
+
+    if (stitchCount <= 5) {
+        zoomCut->setScaleX(zoomCut->getScaleX() - 0.005f * sx);
+        zoomCut->setScaleY(zoomCut->getScaleY() - 0.015f * sy);
+        zoomCutCover->setScaleX(zoomCut->getScaleX() - 0.005f * sx);
+        zoomCutCover->setScaleY(zoomCut->getScaleY() - 0.015f * sy);
+    }
+    if (stitchCount == 6) {
+        ZorImage::imageChange(zoomCut, "Chiro_2.png");
+        zoomCut->setScaleX(sx);
+        zoomCut->setScaleY(sy);
+        park(zoomCutCover);
+        startHeartbeat(zoomBlood[0], 1);
+    }
+    if (stitchCount == 8) startHeartbeat(zoomBlood[2], 1);
+    if (stitchCount == kStitches) {
+        startHeartbeat(zoomBlood[1], 1);
+        needleDone(touchPoint);
+    }
+}
+
+void BackHandView::needleDone(eng::Vec2 at) {
+    needleTool->setPosition(at - pt(0, 50));
+    sendHome(needleTool, {235, 70}, 0.2f);
+    for (eng::Sprite* area : {stitchEntryArea, stitchExitArea, needleTipArea, needleEyeArea, needleCover}) {
+        area->stopAllActions();
+        park(area);
+    }
+    buttonBack(needleButton, {235, 70}, 0.2f);
+    currentTool = NoTool;
+    fun_Hide_hint(7);
+    fun_DisableTools();
+    cotton2Enabled = 1;
+    handOver(needleButton, cotton2Button);
+    if (!stitchesPraised) {
+        stitchesPraised = 1;
+        taskPraise();
+    }
+    fun_Show_Settings();
+}
+
+// ---- Second cotton ---------------------------------------------------------
+
+void BackHandView::dragSecondCotton() {
+    cotton2Tool->setPosition(touchPoint);
+    cotton2TouchArea->setPosition(touchPoint);
+    int rubbed = -1;
+    for (int k = 0; k < kBloodSpots; ++k)
+        if (!zoomBloodDone[k] && meets(zoomBlood[k], cotton2Tool)) {
+            rubbed = k;
+            break;
+        }
+    if (rubbed < 0) {
+        cotton2SoundOn = 0;
+        ZorSound::stopEffect(cotton2SoundId);
+    } else if (zoomBloodRubs[rubbed] <= 69) {
+        if (!cotton2SoundOn) {
+            cotton2SoundOn = 1;
+            cotton2SoundId = ZorSound::playEffect("cotton.m4a", true);
+        }
+        ZorImage::imageChange(cotton2Tool, "BackHand_Blood-Cotton.png");
+        zoomBloodRubs[rubbed] += 1;
+    } else {
+        eng::Sprite* spot = zoomBlood[rubbed];
+        burstAt(spot->getPosition());
+        cotton2SoundOn = 0;
+        ZorSound::stopEffect(cotton2SoundId);
+        zoomBloodDone[rubbed] = 1;
+        spot->stopAllActions();
+        spot->runAction(ZorSequence::applySequence(ZorScaleTo::applyScale(0.2f, 0),
+                                                   eng::Place::create(parkedPoint()), nullptr));
+    }
+    if (!zoomBloodPraised && allSet(zoomBloodDone, kBloodSpots)) {
+        zoomBloodPraised = 1;
+        taskPraise();
+    }
+}
+
+// ---- Bandage ---------------------------------------------------------------
+
+void BackHandView::dragBandage() {
+    bigBandage->setPosition(touchPoint);
+    if (bandagePlaced || !meets(bigBandage, zoomCutTouchArea)) return;
+    bandageButton->stopAllActions();
+    bandageButton->runAction(ZorSequence::applySequence(eng::Place::create(pt(525, 80)), ZorShow::create(), nullptr));
+    bigBandage->setPosition(pt(427, 438));
+    bandagePlaced = 1;
+    currentTool = NoTool;
+    if (BandAidGlobalView* popUp = BandAidGlobalView::create()) addChild(popUp, 700);
+    ZorSound::playEffect("band-aid Pop Up.m4a");
+    ZorTimer::ZorSchedule(this, schedule_selector(BackHandView::fun_Selected_bandage));
+    fun_DisableTools();
+}
+
+// ---- Scissors --------------------------------------------------------------
+
+void BackHandView::dragScissors() {
+    scissorsTool->setPosition(touchPoint);
+    scissorsTouchArea->setPosition(scissorsTool->getPosition() + pt(85, 60));
+    for (int k = 0; k < kStitches; ++k) {
+        if (stitchCut[k] || !meets(stitchTouchAreas[k], scissorsTouchArea)) continue;
+        const eng::Vec2 at = stitchTouchAreas[k]->getPosition();
+        burstAt(at);
+        threadParticle->setPosition(at);
+        threadParticle->stopSystem();
+        threadParticle->resetSystem();
+        ZorSound::playEffect("Scissor.m4a");
+        scissorsTool->runAction(frames({"BackHand_Scissors-2.png", "BackHand_Scissors-1.png"}, 0.1f));
+        stitchCut[k] = 1;
+        eng::Sprite* piece = threadPieces[k];
+        ZorImage::imageChange(piece, "single-dori_Cut.png");
+        const float x = piece->getScaleX(), y = piece->getScaleY();
+        piece->runAction(ZorRepeat::applyRepeat(
+            ZorSequence::applySequence(ZorScaleTo::applyScale(0.1f, x, y + 0.1f * sy),
+                                       ZorScaleTo::applyScale(0.1f, x, y - 0.1f * sy), nullptr),
+            2));
+        break;
+    }
+    if (!allSet(stitchCut, kStitches) || threadPraised) return;  // the last cut ends the step once
+    zoomCut->stopAllActions();
+    zoomCut->runAction(
+        ZorSequence::applySequence(ZorDelayTime::applyDelayTime(1), ZorScaleTo::applyScale(0.2f, 0), nullptr));
+    zoomCutCover->setVisible(false);
+    for (eng::Sprite* piece : threadPieces)
+        piece->runAction(ZorSequence::applySequence(ZorDelayTime::applyDelayTime(1),
+                                                    ZorScaleTo::applyScale(0.2f, 0, sy), nullptr));
+    threadPraised = 1;
+    taskPraise();
+    scissorsButton->setOpacity(130);
+    fun_DisableTools();
+    ZorTimer::ZorScheduleOnce(this, schedule_selector(BackHandView::fun_ZoomOut), 2);
+}

@@ -1,0 +1,334 @@
+// The tool machine when a finger comes down: the tray and the on-hand areas
+// tested in order, what each pick-up shows, plays and resets; and the
+// machine's helpers.
+#include "BackHandView.h"
+
+#include "Syringe.h"
+#include "SprayCan.h"
+
+#include "ZorActions.h"
+#include "ZorImage.h"
+#include "ZorSound.h"
+#include "ZorTimer.h"
+#include "eng/Log.h"
+
+namespace {
+
+
+// Touch-down tests these boxes in order; the first hit acts.
+enum class TapAction { HoldThorn, PickUp, Plunger, Zoom };
+
+struct TapRow {
+    eng::Sprite* BackHandView::*box;
+    unsigned char BackHandView::*gate;  // null: always
+    TapAction action;
+    int tool;
+};
+
+const TapRow kTapOrder[] = {
+    {&BackHandView::forkTool, &BackHandView::thornHeld, TapAction::HoldThorn, BackHandView::TweezersWithThorn},
+    {&BackHandView::forkButton, nullptr, TapAction::PickUp, BackHandView::Tweezers},
+    {&BackHandView::iceButton, nullptr, TapAction::PickUp, BackHandView::Ice},
+    {&BackHandView::cottonButton, nullptr, TapAction::PickUp, BackHandView::Cotton},
+    {&BackHandView::sprayButton, nullptr, TapAction::PickUp, BackHandView::Spray},
+    {&BackHandView::injectionButton, nullptr, TapAction::PickUp, BackHandView::Injection},
+    {&BackHandView::plungerTouchArea, &BackHandView::syringeInDot, TapAction::Plunger, BackHandView::Plunger},
+    {&BackHandView::smallCut, nullptr, TapAction::Zoom, 0},
+    {&BackHandView::drillButton, &BackHandView::drillEnabled, TapAction::PickUp, BackHandView::Drill},
+    {&BackHandView::needleButton, &BackHandView::needleEnabled, TapAction::PickUp, BackHandView::Needle},
+    {&BackHandView::cotton2Button, &BackHandView::cotton2Enabled, TapAction::PickUp, BackHandView::SecondCotton},
+    {&BackHandView::bandageButton, &BackHandView::bandageEnabled, TapAction::PickUp, BackHandView::Bandage},
+    {&BackHandView::scissorsButton, &BackHandView::scissorsEnabled, TapAction::PickUp, BackHandView::Scissors},
+};
+
+}  // namespace
+
+// What picking up and letting go of each tool does. The needle has no release:
+// it stays in hand until the tenth stitch.
+const BackHandView::ToolHandlers BackHandView::kHandlers[kHandlerCount] = {
+    {Tweezers, &BackHandView::pickUpTweezers, &BackHandView::releaseTweezers},
+    {TweezersWithThorn, nullptr, &BackHandView::releaseTweezersWithThorn},
+    {Ice, &BackHandView::pickUpIce, &BackHandView::releaseIce},
+    {Cotton, &BackHandView::pickUpCotton, &BackHandView::releaseCotton},
+    {Spray, &BackHandView::pickUpSpray, &BackHandView::releaseSpray},
+    {Injection, &BackHandView::pickUpInjection, &BackHandView::releaseInjection},
+    {Plunger, nullptr, &BackHandView::releasePlunger},
+    {Drill, &BackHandView::pickUpDrill, &BackHandView::releaseDrill},
+    {Needle, &BackHandView::pickUpNeedle, nullptr},
+    {SecondCotton, &BackHandView::pickUpSecondCotton, &BackHandView::releaseSecondCotton},
+    {Bandage, &BackHandView::pickUpBandage, &BackHandView::releaseBandage},
+    {Scissors, &BackHandView::pickUpScissors, &BackHandView::releaseScissors},
+};
+
+// ---- Touch began -----------------------------------------------------------
+
+void BackHandView::levelTouchBegan() {
+    pickUpFromTray();
+    eng::log("%f,%f", touchPoint.x, touchPoint.y);
+}
+
+bool BackHandView::pickUpFromTray() {
+    for (const TapRow& row : kTapOrder) {
+        if (row.gate && !(this->*row.gate)) continue;
+        if (!hits(this->*row.box)) continue;
+        switch (row.action) {
+            case TapAction::HoldThorn: currentTool = TweezersWithThorn; break;
+            case TapAction::PickUp: pickUp(row.tool); break;
+            case TapAction::Plunger:
+                currentTool = Plunger;
+                plungerStart = plungerLast = touchPoint;
+                break;
+            case TapAction::Zoom: fun_HAndZoom(); break;
+        }
+        return true;
+    }
+    return false;
+}
+
+// Shared by ice, cotton and spray: the patient part and the resets of the other first-set tools.
+void BackHandView::pickUpFirstSetCommon(int hint) {
+    fun_Hide_Settings();
+    fun_hint(hint);
+    fun_reset_ForkRemover();
+    fun_resetInjection();
+}
+
+void BackHandView::pickUpSecondSetCommon(int hint) {
+    fun_Hide_Settings();
+    fun_hint(hint);
+    fun_DisableTools();
+}
+
+// Every pick-up plays the pick-up sound and takes the button off the tray.
+void BackHandView::takeFromTray(eng::Sprite* button) {
+    ZorSound::playEffect("Selecting any tool.m4a");
+    button->stopAllActions();
+    button->setVisible(false);
+    park(button);
+}
+
+void BackHandView::pickUp(int tool) {
+    for (const ToolHandlers& row : kHandlers)
+        if (row.tool == tool && row.pickUp) (this->*row.pickUp)();
+}
+
+void BackHandView::pickUpTweezers() {
+    takeFromTray(forkButton);
+    ZorTimer::ZorUnschedule(this, schedule_selector(PatientCharacter::RandomExpression));
+    for (int i = 0; i < kThorns; ++i) {
+        if (thornDone[i]) continue;
+        thornShadows[i]->stopAllActions();
+        thornShadows[i]->setRotation(0);
+    }
+    currentTool = Tweezers;
+    fun_Fork_Indication_Visible();
+    fun_Hide_Settings();
+    fun_resetInjection();
+    fun_hint(1);
+    fun_StopHandmovement();
+    raiseTool(forkTool);
+    toolPop(forkTool);
+    forkTool->setPosition(touchPoint);
+    forkToolTouchArea->setPosition(touchPoint + pt(-4, 234));
+}
+
+void BackHandView::pickUpIce() {
+    takeFromTray(iceButton);
+    ZorTimer::ZorUnschedule(this, schedule_selector(PatientCharacter::RandomExpression));
+    patientShows(&PatientCharacter::HappyExpression, 1.5f);
+    fun_Ice_Indication_Visible();
+    pickUpFirstSetCommon(2);
+    currentTool = Ice;
+    fun_StopHandmovement();
+    raiseTool(iceTool);
+    iceTool->setPosition(pt(235, 63));
+    toolPop(iceTool);
+    iceToolTouchArea->setPosition(pt(235, 63));
+}
+
+void BackHandView::pickUpCotton() {
+    takeFromTray(cottonButton);
+    ZorTimer::ZorUnschedule(this, schedule_selector(PatientCharacter::RandomExpression));
+    patientShows(&PatientCharacter::HappyExpression, 1.5f);
+    fun_Blood_Indication_Visible();
+    pickUpFirstSetCommon(4);
+    currentTool = Cotton;
+    fun_StopHandmovement();
+    raiseTool(cottonTool);
+    ZorImage::imageChange(cottonTool, "BackHand_Cotton.png");
+    cottonTool->setPosition(pt(525, 68));
+    toolPop(cottonTool);
+    cottonToolTouchArea->setPosition(pt(525, 68));
+}
+
+void BackHandView::pickUpSpray() {
+    spraySoundId = ZorSound::playEffect("spray.m4a", true);
+    takeFromTray(sprayButton);
+    fun_Injury_Indication_Visible();
+    pickUpFirstSetCommon(5);
+    currentTool = Spray;
+    fun_StopHandmovement();
+    raiseTool(sprayTool);
+    sprayTool->setPosition(pt(660, 106));
+    toolPop(sprayTool);
+    sprayMist2->stopAllActions();
+    sprayMist2->setVisible(true);
+    sprayMist2->runAction(
+        ZorRepeatForever::applyRepeatForever(frames({"BackHand_Spary_anim2.png", "BackHand_Spary_anim3.png"}, 0.1f)));
+    sprayMist1->stopAllActions();
+    SprayCan::placeMists({sprayTool, sprayMist1, sprayMist2}, pt(660, 106));
+    toolPop(sprayMist1);
+}
+
+void BackHandView::pickUpInjection() {
+    takeFromTray(injectionButton);
+    if (!injectionVoiceSaid) {
+        ZorSound::playEffect("injection_Vocal.m4a");
+        injectionVoiceSaid = 1;
+    }
+    fun_Injection_Indication_Visible();
+    fun_Hide_Settings();
+    currentTool = Injection;
+    fun_reset_ForkRemover();
+    fun_hint(3);
+    fun_StopHandmovement();
+    Syringe::placeAround(syringe(), pt(378, 126));
+    for (eng::Sprite* part : {syringeBody, syringeFluidTop, syringeFluid, syringePlunger}) part->setVisible(true);
+    plungerTouchArea->setPosition(pt(378, 126 + 60));
+}
+
+void BackHandView::pickUpDrill() {
+    drillSoundId = ZorSound::playEffect("phase5_Dril.mp3");
+    if (!drillVoiceSaid) {
+        drillVoiceId = ZorSound::playEffect("the drill can kill the germs.m4a");
+        drillVoiceSaid = 1;
+    }
+    takeFromTray(drillButton);
+    pickUpSecondSetCommon(6);
+    drillEnabled = 1;
+    currentTool = Drill;
+    drillTool->stopAllActions();
+    drillTool->setVisible(true);
+    drillTool->setPosition(pt(104, 110));
+    drillTool->runAction(
+        ZorRepeatForever::applyRepeatForever(frames({"BackHand_Drill-1.png", "BackHand_Drill-2.png"}, 0.1f)));
+    drillToolTouchArea->setPosition(drillTool->getPosition() + pt(-5, 215));
+}
+
+void BackHandView::pickUpNeedle() {
+    ZorSound::playEffect("take the stitches to close the wound.m4a");
+    takeFromTray(needleButton);
+    pickUpSecondSetCommon(7);
+    needleEnabled = 1;
+    currentTool = Needle;
+    needleTool->stopAllActions();
+    needleTool->setVisible(true);
+    reorderChild(needleTool, 10);
+    needleTool->setPosition(pt(235, 70));
+    needleCover->setPosition(threadMarkers[0]->getPosition());
+    stitchEntryArea->setPosition(pt(533, 583));
+    stitchExitArea->setPosition(pt(578, 526));
+    threadMarkers[0]->setVisible(true);
+}
+
+void BackHandView::pickUpSecondCotton() {
+    takeFromTray(cotton2Button);
+    pickUpSecondSetCommon(8);
+    cotton2Enabled = 1;
+    currentTool = SecondCotton;
+    raiseTool(cotton2Tool);
+    ZorImage::imageChange(cotton2Tool, "BackHand_Cotton.png");
+    cotton2Tool->setPosition(pt(378, 70));
+    toolPop(cotton2Tool);
+    cotton2TouchArea->setPosition(pt(378, 70));
+}
+
+void BackHandView::pickUpBandage() {
+    if (!bandageVoiceSaid) {
+        bandageVoiceId = ZorSound::playEffect("band-aid time.m4a");
+        bandageVoiceSaid = 1;
+    }
+    takeFromTray(bandageButton);
+    pickUpSecondSetCommon(9);
+    bandageEnabled = 1;
+    currentTool = Bandage;
+    raiseTool(bigBandage);
+    bigBandage->setPosition(pt(525, 80));
+    toolPop(bigBandage);
+}
+
+void BackHandView::pickUpScissors() {
+    if (!scissorsVoiceSaid) {
+        scissorsVoiceId = ZorSound::playEffect("time to cut the stitches now.m4a");
+        scissorsVoiceSaid = 1;
+    }
+    takeFromTray(scissorsButton);
+    pickUpSecondSetCommon(10);
+    scissorsEnabled = 1;
+    currentTool = Scissors;
+    raiseTool(scissorsTool);
+    scissorsTool->setRotation(55);
+    ZorImage::imageChange(scissorsTool, "BackHand_Scissors-1.png");
+    scissorsTool->setPosition(pt(660, 106));
+    toolPop(scissorsTool);
+    raiseTool(scissorsTouchArea);
+    scissorsTouchArea->setRotation(-20);
+    scissorsTouchArea->setPosition(scissorsTool->getPosition() + pt(85, 60));
+}
+
+// Stopped, straightened and brought above the tray.
+void BackHandView::raiseTool(eng::Sprite* tool) {
+    tool->stopAllActions();
+    reorderChild(tool, 10);
+    tool->setRotation(0);
+}
+
+SyringeParts BackHandView::syringe() const {
+    return {syringeBody, syringeTouchArea, syringeFluidTop, syringeFluid, syringePlunger, plungerTouchArea};
+}
+
+// Home over 0.3 s; the fluid's top, and an emptied fluid, full again once there.
+void BackHandView::sendSyringeHome(bool emptied) {
+    Syringe::sendHome(syringe(), {378, 126}, 0.3f);
+    auto refillAfterFlight = [](eng::Sprite* part, float scaleX, float scaleY) {
+        part->runAction(ZorSequence::applySequence(ZorDelayTime::applyDelayTime(0.3f),
+                                                   ZorScaleTo::applyScale(0, scaleX, scaleY), nullptr));
+    };
+    refillAfterFlight(syringeFluidTop, 0.8f * sx, 0.1f * sy);
+    if (emptied) refillAfterFlight(syringeFluid, 0.8f * sx, sy);
+}
+
+// ---- Helpers of the machine ------------------------------------------------
+
+void BackHandView::fun_resetInjection() {
+    injectionSoundOn = 0;
+    endInjectionSound();
+    hints[2]->stopAllActions();
+    hints[2]->setScaleX(sx);
+    hints[2]->setScaleY(0);
+    redDots[syringeDot]->setScale(s);
+    sendSyringeHome(false);
+    buttonBack(injectionButton, {378, 126}, 0.3f);
+    syringeInDot = 0;  // the syringe has gone home: nothing is left to draw
+}
+
+void BackHandView::fun_reset_ForkRemover() {
+    stopAndPark(thornPullHand);
+    dish->stopAllActions();
+    dish->setPosition(pt(1500, 0).x, dish->getPositionY());
+    hints[0]->stopAllActions();
+    hints[0]->setScaleX(sx);
+    hints[0]->setScaleY(0);
+    // A thorn already out is on its way to the dish: leave its flight alone.
+    if (heldThorn >= 0 && heldThorn < kThorns && !thornDone[heldThorn]) {
+        thornShadows[heldThorn]->stopAllActions();
+        thornShadows[heldThorn]->setScaleX(sx);
+        thornShadows[heldThorn]->setScaleY(sy);
+        startThornWiggle(thornShadows[heldThorn]);
+    }
+    sendTweezersHome();
+}
+
+void BackHandView::fun_DisableTools() {
+    drillEnabled = needleEnabled = cotton2Enabled = bandageEnabled = scissorsEnabled = 0;
+}

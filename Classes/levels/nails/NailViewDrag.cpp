@@ -1,0 +1,351 @@
+// Dragging: the move common to every tool, the tools of panels 1 and 2 and
+// the germ pull with its geometry.
+#include <cmath>
+
+#include "NailView.h"
+#include "ThornPull.h"
+#include "ZorActions.h"
+#include "ZorArray.h"
+#include "ZorFrameAnimation.h"
+#include "ZorImage.h"
+#include "ZorSound.h"
+#include "ZorTimer.h"
+#include "eng/Log.h"
+#include "eng/Touch.h"
+
+namespace {
+
+
+// The stretch of a pull by distance (in mean-scale units), first row below the bound.
+struct StretchRow {
+    float below;
+    float type1, type2;
+};
+constexpr StretchRow kStretch[] = {
+    {30, 1.02f, 0.72f},  {105, 1.06f, 0.74f}, {120, 1.08f, 0.76f}, {135, 1.10f, 0.78f}, {145, 1.12f, 0.80f},
+    {165, 1.14f, 0.82f}, {170, 1.18f, 0.84f}, {195, 1.20f, 0.86f}, {210, 1.22f, 0.88f}, {225, 1.24f, 0.90f},
+    {275, 1.26f, 0.92f}, {300, 1.28f, 0.94f}, {325, 1.30f, 0.96f}, {350, 1.32f, 0.98f},
+};
+
+// The drill's splash takes the colour of the germ it takes away.
+const eng::Color3B kDrillTints[] = {{131, 137, 128}, {133, 172, 253}, {156, 228, 113}};
+
+eng::Vec2 offsetFrom(const eng::Node* node, float dx, float dy) {
+    return {node->getPositionX() + dx, node->getPositionY() + dy};
+}
+
+}  // namespace
+
+float NailView::changingAngleAccordingToCoordinateSystem1(eng::Vec2, eng::Vec2, float angle) {
+    if (angle >= -90 && angle < 0) return angle + 90 + 270;
+    if (angle >= -180 && angle < -90) return angle + 180 + 180;
+    return angle;
+}
+
+float NailView::fun_getScale(int distance, int type) {
+    const float s = ZorDesign::meanScale();
+    for (const StretchRow& row : kStretch) {
+        if (float(distance) < row.below * s) {
+            if (type == 1) return row.type1;
+            if (type == 2) return row.type2;
+            return 1.0f;
+        }
+    }
+    return 1.0f;
+}
+
+void NailView::levelTouchMoved() {
+    // Each block tests the tool once, at its start.
+    if (currentTool == NailToolShowerHead) dragShowerHead();
+    if (currentTool == NailToolTowel) dragTowel();
+    if (currentTool == NailToolWaterShower) dragWaterShower();
+    if (currentTool == NailToolDryer) dragDryer();
+    if (currentTool == NailToolInjection) dragInjection();
+    if (currentTool == NailToolPlunger) dragPlunger();
+    if (currentTool == NailToolDrill) dragDrill();
+    if (currentTool == NailToolGermPull) dragGerm();
+    if (currentTool == NailToolSpray) dragSpray();
+    if (currentTool == NailToolCutter) dragCutter();
+    if (currentTool == NailToolIce) dragIce();
+    if (currentTool == NailToolXray) dragXray();
+
+    if (currentTool == NailToolForkRemover) dragForkRemover();
+    if (currentTool == NailToolForkOnThorn) dragForkOnThorn();
+    if (currentTool == NailToolTissue) dragTissue();
+    if (currentTool == NailToolTube) dragTube();
+    if (currentTool == NailToolPlasterCotton) dragPlasterCotton();
+    if (currentTool == NailToolPlaster) dragPlaster();
+
+    eng::log("%f,%f", touchPoint.x, touchPoint.y);
+}
+
+// ---- Panel 1 ---------------------------------------------------------------
+
+void NailView::dragShowerHead() {
+    showerHeadWaiting = 0;
+    placeAt(showerHead, touchPoint);
+    placeAt(waterParticles, offsetFrom(showerHead, -8, -115));
+    placeAt(showerSprayArea, offsetFrom(showerHead, -8, -78));
+    if (!meets(showerSprayArea, handDust)) return;
+    const int a = int(handDust->getOpacity());
+    if (a > 20) {
+        handDust->setOpacity(uint8_t(a - 10));
+    } else if (a < 20) {
+        taskPraise();
+        patientShows(&PatientCharacter::HappyExpression, 1);
+        scheduleRandomExpression();
+        handDust->stopAllActions();
+        handDust->setVisible(false);
+        park(handDust);
+        HandWaterDrops_Action();
+    }
+}
+
+void NailView::dragTowel() {
+    placeAt(towel, touchPoint);
+    placeAt(towelArea, touchPoint);
+    for (int i = 0; i < kHandDrops; ++i) {
+        if (handDropWiped[i] || !meets(handDrops[i], towelArea)) continue;
+        if (i == 8) ZorSound::playEffect("nailView_eeeeh !.m4a");
+        handDropWiped[i] = 1;
+        handDrops[i]->stopAllActions();
+        handDrops[i]->runAction(ZorSequence::applySequence(
+            ZorFadeOut::applyFadeOut(0.2f), eng::Place::create(parkedPoint()), nullptr));
+        break;
+    }
+    for (int wiped : handDropWiped)
+        if (!wiped) return;
+    if (handDropsWiped) return;
+    patientShows(&PatientCharacter::HappyExpression, 1);
+    scheduleRandomExpression();
+    taskPraise();
+    handDropsWiped = 1;
+}
+
+// ---- Panel 2 ---------------------------------------------------------------
+
+void NailView::dragWaterShower() {
+    placeAt(waterShower, touchPoint);
+    placeAt(waterShowerArea, offsetFrom(waterShower, 100, 114));
+    placeAt(showerWater, offsetFrom(waterShower, 88, 96));
+    if (!meets(waterShowerArea, fingerWaterTarget)) return;
+    eng::log("Done");
+    fun_Fingure_WaterDropsAction();
+    waterShowerDone = 1;
+    if (waterShowerPraised == 0) {
+        waterShowerPraised = 1;
+        taskPraise();
+    }
+    patientShows(&PatientCharacter::BlinkingEyeExpression, 1);
+    scheduleRandomExpression();
+}
+
+void NailView::dragDryer() {
+    dryer->setPositionX(touchPoint.x);
+    if (touchPoint.y < 950 * axesY()) dryer->setPositionY(touchPoint.y);
+    placeAt(dryerAir, offsetFrom(dryer, 132, 183));
+    placeAt(dryerArea, offsetFrom(dryer, 132, 183));
+    for (int j = 0; j < kFingerDrops; ++j) {
+        if (fingerDropState[j] || !meets(fingerDrops[j], dryerArea)) continue;
+        fingerDropState[j] = 1;
+        fingerDrops[j]->stopAllActions();
+        fingerDrops[j]->runAction(ZorSequence::applySequence(
+            ZorFadeOut::applyFadeOut(0.1f), eng::Place::create(parkedPoint()), nullptr));
+    }
+    for (int state : fingerDropState)
+        if (!state) return;
+    if (dryerDone) return;
+    dryerDone = 1;
+    taskPraise();
+    patientShows(&PatientCharacter::HappyExpression, 1);
+    scheduleRandomExpression();
+}
+
+void NailView::dragInjection() {
+    for (eng::Sprite* part : {injectionBarrel, injectionArea, injectionNeedleArea, injectionLiquid,
+                              injectionPlungerHead, injectionPlunger, injectionPushArea})
+        part->stopAllActions();
+    placeInjectionAround(touchPoint, true);
+    placeAt(injectionArea, touchPoint);
+    if (!meets(injectionArea, injectionTargetArea)) return;
+    injectionIndicator->setVisible(false);
+    placeInjectionAround(offsetFrom(injectionIndicator, -10, -30), true);
+    currentTool = NailToolNone;
+    plungerEnabled = 1;
+}
+
+void NailView::dragPlunger() {
+    const bool downwards = touchPoint.y < plungerStart.y && touchPoint.y <= plungerLast.y;
+    if (downwards && injectionLiquid->getScaleY() > 0.12f) {
+        if (injectionSoundStarted == 0) {
+            injectionSoundId = ZorSound::playEffect("backhand_injection.m4a");
+            injectionSoundStarted = 1;
+        }
+        if (injectionSoundPaused) {
+            ZorSound::resumeEffect(injectionSoundId);
+            injectionSoundPaused = 0;
+        }
+        const float lowest = injectionLiquid->getPositionY() - 165 * axesY();
+        injectionPushArea->setPositionY(std::max(touchPoint.y, lowest));
+        injectionPlunger->setPositionY(injectionPushArea->getPositionY() - 104 * axesY());
+        injectionPlungerHead->setPositionY(injectionPlunger->getPositionY() - 15 * axesY());
+
+        if (injectionLiquid->getScaleY() > 0.1f) {
+            const int d = int(injectionPlungerHead->getPositionY() - injectionLiquid->getPositionY());
+            if (d > 4) {
+                injectionLiquid->setScaleY(axesY() * float(d) * 0.018f);
+                if (injectionPlungerHead->getScaleX() > 0.7f * axesX()) {
+                    injectionPlungerHead->setScaleX(injectionPlungerHead->getScaleX() * 0.95f);
+                    injectionLiquid->setScaleX(injectionLiquid->getScaleX() * 0.95f);
+                }
+            } else {
+                injectionLiquid->setScale(0);
+            }
+        }
+        if (injectionLiquid->getScaleY() <= 0.15f) giveInjection();
+    }
+    plungerLast = touchPoint;
+    lastMoveTick = clockTicks;
+}
+
+void NailView::giveInjection() {
+    fun_Sound_Injection_Ouch();
+    patientShows(&PatientCharacter::HitExpression, 1);
+    scheduleRandomExpression();
+    fun_HandExpression_Shake();
+    injectionSoundStarted = 0;
+    endInjectionSound();
+    injectionHeld = 0;
+    plungerEnabled = 0;
+    if (injectionDone == 0) {
+        injectionDone = 1;
+        taskPraise();
+    }
+    fun_Shift2_panel();
+    fun_Hide_hint(3);
+    fun_Show_Settings();
+
+    injectionMark->stopAllActions();
+    injectionMark->setVisible(true);
+    injectionMark->runAction(ZorSequence::applySequence(ZorFadeIn::applyFadeIn(0), ZorDelayTime::applyDelayTime(2),
+                                                        ZorFadeOut::applyFadeOut(5), ZorHide::create(), nullptr));
+    park(injectionNeedleArea);
+    sendInjectionHome();
+    setAxesScale(injectionLiquid);
+    injectionPlungerHead->setScaleX(0.95f * axesX());
+    injectionPlungerHead->setScaleY(axesY());
+    if (thirdPanelUp == 0) buttonBack(injectionButton, {118, 116}, 0.3f);
+    currentTool = NailToolNone;
+}
+
+void NailView::dragDrill() {
+    placeAt(drill, touchPoint);
+    placeAt(drillArea, offsetFrom(drill, 0, 215));
+    bool onGerm = false;
+    for (int g = 0; g < kDrillGerms; ++g) {
+        if (drillGermDone[g] || !meets(nailDrillGerms[g], drillArea)) continue;
+        onGerm = true;
+        if (nailCleanerOn == 0) {
+            nailCleanerSound = ZorSound::playEffect("Fronthand_nail cleaner.m4a", true);
+            nailCleanerOn = 1;
+        }
+        const int a = int(nailDrillGerms[g]->getOpacity());
+        if (a > 10)
+            nailDrillGerms[g]->setOpacity(uint8_t(a - 10));
+        else
+            drillAway(g);
+        break;
+    }
+    if (!onGerm && nailCleanerOn) {
+        stopSound(nailCleanerSound);
+        nailCleanerOn = 0;
+    }
+    for (int done : drillGermDone)
+        if (!done) return;
+    if (drillPraised) return;
+    stopSound(germsSound);
+    drillPraised = 1;
+    taskPraise();
+    patientShows(&PatientCharacter::ConfusedExpression, 1);
+    drillDone = 1;
+}
+
+void NailView::drillAway(int germ) {
+    if (nailCleanerOn) {
+        stopSound(nailCleanerSound);
+        nailCleanerOn = 0;
+    }
+    drillGermDone[germ] = 1;
+    eng::Sprite* target = nailDrillGerms[germ];
+    target->setOpacity(0);
+    drillEffect->stopAllActions();
+    drillEffect->setColor(kDrillTints[germ]);
+    ZorImage::imageChange(drillEffect, "BackHand_Drill_Anim1.png");
+    drillEffect->setPosition(target->getPosition());
+    drillEffect->runAction(ZorFrameAnimation::applyFrame(0.05f, drillEffectFrames));
+    drillEffect->runAction(ZorSequence::applySequence(ZorDelayTime::applyDelayTime(0.3f),
+                                                      eng::Place::create(parkedPoint()), nullptr));
+    target->runAction(ZorSequence::applySequence(ZorDelayTime::applyDelayTime(0.1f),
+                                                 eng::Place::create(parkedPoint()), nullptr));
+}
+
+void NailView::dragGerm() {
+    if (heldGerm < 0) return;
+    eng::Sprite* germ = pullGerms[heldGerm];
+    if (germTorn == 0) {
+        const eng::Vec2 at = germ->getPosition();
+        const float a = std::atan2(touchPoint.y - at.y, touchPoint.x - at.x) * 57.2958f;
+        eng::log("  angle = %f", a);
+        germ->setRotation(80 - changingAngleAccordingToCoordinateSystem1(at, touchPoint, a));
+        const float k = fun_getScale(ThornPull::wholeDistance(germPullOrigin, touchPoint), 1);
+        germ->setScale(meanScale() * k);
+        if (germ->getScaleY() > 1.15f * meanScale()) tearGerm(germ);
+        return;
+    }
+    placeAt(germ, touchPoint);
+    if (!meets(germ, dish)) return;
+    currentTool = NailToolNone;
+    germHeld = 0;
+    germTorn = 0;
+    dropGermInDish(germ);
+    fun_Shift2_panel();
+}
+
+void NailView::dropGermInDish(eng::Sprite* germ) {
+    const eng::Vec2 dishAt = dish->getPosition();
+    germ->stopAllActions();
+    germ->runAction(ZorSequence::applySequence(eng::MoveTo::create(0.1f, dishAt),
+                                               eng::MoveTo::create(0.1f, {1000 * axesX(), dishAt.y}),
+                                               eng::Place::create(parkedPoint()), nullptr));
+    slideDishAway();
+}
+
+void NailView::slideDishAway() {
+    const eng::Vec2 dishAt = dish->getPosition();
+    dish->stopAllActions();
+    dish->runAction(ZorSequence::applySequence(ZorDelayTime::applyDelayTime(0.1f),
+                                               eng::MoveTo::create(0.1f, {1000 * axesX(), dishAt.y}), nullptr));
+}
+
+void NailView::tearGerm(eng::Sprite* germ) {
+    patientShows(&PatientCharacter::sadExpression, 1);
+    scheduleRandomExpression();
+    fun_Sound_Ouch();
+    ZorSound::playEffect("nailView2_pin removal tool.m4a");
+    burstAt(germ->getPosition());
+    germTorn = 1;
+    germDone[heldGerm] = 1;
+    germ->setAnchorPoint({0.5f, 0.5f});
+    placeAt(germ, touchPoint);
+    germ->getParent()->reorderChild(germ, 50);
+    const float s = meanScale();
+    germ->runAction(ZorSequence::applySequence(ZorScaleTo::applyScale(0.2f, 0.4f * s),
+                                               ZorScaleTo::applyScale(0.2f, 0.7f * s),
+                                               ZorScaleTo::applyScale(0.1f, 0.6f * s),
+                                               ZorScaleTo::applyScale(0.1f, s), nullptr));
+    for (int done : germDone)
+        if (!done) return;
+    germsRemoved = 1;
+    ZorSound::playEffect("nailView_hey germs go away.m4a");
+    taskPraise();
+}

@@ -1,0 +1,653 @@
+// The touch handlers and the first tool set: tweezers, ice, syringe, cotton, spray.
+#include <algorithm>
+#include <cmath>
+
+#include "FrontHandView.h"
+#include "FrontHandViewTables.h"
+#include "SprayCan.h"
+#include "ThornPull.h"
+#include "ZorImage.h"
+#include "ZorSound.h"
+#include "ZorTimer.h"
+#include "eng/ActionsComposite.h"
+#include "eng/ActionsInstant.h"
+#include "eng/ActionsInterval.h"
+#include "eng/Animate.h"
+#include "eng/Animation.h"
+#include "eng/Log.h"
+#include "eng/Touch.h"
+
+using namespace fronthand;
+
+namespace {
+
+DesignPoint slotOf(TrayIndex index) { return kTray[index].slot; }
+
+}  // namespace
+
+// ---- Touch handlers --------------------------------------------------------
+
+void FrontHandView::levelTouchBegan() {
+    if (thornHeld && hits(forkTool)) {
+        currentTool = TweezersHolding;
+    } else if (hits(forkButton)) {
+        takeTweezers();
+    } else if (hits(iceButton)) {
+        takeIce();
+    } else if (hits(injectionButton)) {
+        takeSyringe();
+    } else if (plungerReady && hits(plungerTouchArea)) {
+        currentTool = PlungerTool;
+        plungerStart = touchPoint;
+        plungerLast = touchPoint;
+    } else if (hits(sprayButton)) {
+        takeSpray();
+    } else if (hits(cottonButton)) {
+        takeCotton();
+    } else if (!drillEnabled && hits(germs[1])) {
+        tapGerm();
+    } else if (drillEnabled && !xrayActive && hits(drillButton)) {
+        takeDrill();
+    } else if (xrayEnabled && hits(xrayButton)) {
+        takeXray();
+    } else if (xrayEnabled && hits(scannerLens)) {
+        currentTool = ScannerTool;
+    } else if (boneTappable && hits(boneTouchArea)) {
+        tapBone();
+    }
+    eng::log("%f,%f", touchPoint.x, touchPoint.y);
+}
+
+void FrontHandView::levelTouchMoved() {
+    handPoint = handLayer->convertToNodeSpace(touchPoint);
+    switch (currentTool) {
+        case TweezersSearching: moveTweezersSearching(); break;
+        case TweezersHolding: moveTweezersHolding(); break;
+        case IceTool: moveIce(); break;
+        case CottonTool: moveCotton(); break;
+        case SprayTool: moveSpray(); break;
+        case SyringeSearching: moveSyringe(); break;
+        case PlungerTool: movePlunger(); break;
+        case DrillTool: moveDrill(); break;
+        case ScannerTool: moveScanner(); break;
+        default: break;
+    }
+    eng::log("%f,%f", touchPoint.x, touchPoint.y);
+}
+
+void FrontHandView::levelTouchEnded() {
+    switch (currentTool) {
+        case TweezersSearching: endTweezers(); break;
+        case TweezersHolding: endTweezersHolding(); break;
+        case IceTool: endIce(); break;
+        case CottonTool: endCotton(); break;
+        case SprayTool: endSpray(); break;
+        case SyringeSearching: endSyringe(); break;
+        case PlungerTool:
+            ZorSound::pauseEffect(injectionSoundId);
+            injectionSoundPaused = 1;
+            break;
+        case DrillTool: endDrill(); break;
+        default: break;
+    }
+}
+
+// The injection sound pauses only while the syringe still holds fluid.
+bool FrontHandView::plungerMayRest() const { return syringeFluidTop->getScaleY() < 1; }
+
+// ---- Taking a tool ---------------------------------------------------------
+
+void FrontHandView::startToolTake(int hint) {
+    ZorTimer::ZorUnschedule(this, schedule_selector(PatientCharacter::RandomExpression));
+    ZorSound::playEffect(kSelectToolSound);
+    fun_Hide_Settings();
+    fun_hint(hint);
+    fun_StopHandmovement();
+}
+
+void FrontHandView::takeTweezers() {
+    if (!thornVoiceSaid) {
+        ZorSound::stopEffect(injectionVoiceId);
+        ZorSound::stopEffect(sprayVoiceId);
+        thornVoiceId = ZorSound::playEffect("Fronthand_oh thorns ve got into the hand.m4a");
+        thornVoiceSaid = 1;
+    }
+    fun_Fork_Indication_Visible();
+    startToolTake(1);
+    fun_resetInjection();
+    forkButton->setVisible(false);
+    park(forkButton);
+    reorderChild(forkTool, 10);
+    forkTool->setPosition(at(kTray[kForkSlot].slot.x, kTray[kForkSlot].slot.y));
+    toolPop(forkTool);
+    forkTool->setPosition(touchPoint);
+    forkToolTouchArea->setPosition(forkTool->getPosition() + at(-4, 234));
+    currentTool = TweezersSearching;
+}
+
+void FrontHandView::takeIce() {
+    fun_Ice_Indication_Visible();
+    startToolTake(2);
+    fun_reset_ForkRemover();
+    fun_resetInjection();
+    iceButton->setVisible(false);
+    park(iceButton);
+    reorderChild(iceTool, 10);
+    iceTool->setRotation(0);
+    iceTool->setPosition(at(kTray[kIceSlot].slot.x, kTray[kIceSlot].slot.y));
+    toolPop(iceTool);
+    iceToolTouchArea->setPosition(iceTool->getPosition());
+    currentTool = IceTool;
+}
+
+void FrontHandView::takeSyringe() {
+    if (!injectionVoiceSaid) {
+        ZorSound::stopEffect(thornVoiceId);
+        ZorSound::stopEffect(sprayVoiceId);
+        injectionVoiceId = ZorSound::playEffect("Fronthand_aah ha its an anticeptic injection.m4a");
+        injectionVoiceSaid = 1;
+    }
+    fun_Injection_Indication_Visible();
+    startToolTake(3);
+    fun_reset_ForkRemover();
+    injectionButton->setVisible(false);
+    park(injectionButton);
+    for (eng::Sprite* part : {syringeBody, syringeFluidTop, syringeFluid, syringePlunger}) {
+        part->stopAllActions();
+        part->setVisible(true);
+    }
+    Syringe::placeAround(syringe(), at(kTray[kInjectionSlot].slot.x, kTray[kInjectionSlot].slot.y));
+    currentTool = SyringeSearching;
+}
+
+void FrontHandView::takeSpray() {
+    if (!sprayVoiceSaid) {
+        ZorSound::stopEffect(thornVoiceId);
+        ZorSound::stopEffect(injectionVoiceId);
+        sprayVoiceId = ZorSound::playEffect("Fronthand_wow sparay.m4a");
+        sprayVoiceSaid = 1;
+    }
+    spraySoundId = ZorSound::playEffect("spray.m4a", true);
+    fun_Injury_Indication_Visible();
+    startToolTake(5);
+    fun_reset_ForkRemover();
+    fun_resetInjection();
+    sprayButton->setVisible(false);
+    park(sprayButton);
+    reorderChild(sprayTool, 10);
+    sprayTool->setRotation(0);
+    sprayTool->setPosition(at(kTray[kSpraySlot].slot.x, kTray[kSpraySlot].slot.y));
+    toolPop(sprayTool);
+
+    const eng::Vec2 can = sprayTool->getPosition();
+    sprayMist2->stopAllActions();
+    sprayMist2->setVisible(true);
+    eng::Animation* mist = eng::Animation::create(0.1f);
+    mist->addSpriteFrameWithFileName("BackHand_Spary_anim2.png");
+    mist->addSpriteFrameWithFileName("BackHand_Spary_anim3.png");
+    sprayMist2->runAction(eng::RepeatForever::create(eng::Animate::create(mist)));
+    sprayMist1->stopAllActions();
+    SprayCan::placeMists({sprayTool, sprayMist1, sprayMist2}, can);
+    toolPop(sprayMist1);
+    currentTool = SprayTool;
+}
+
+void FrontHandView::takeCotton() {
+    fun_Blood_Indication_Visible();
+    startToolTake(4);
+    fun_reset_ForkRemover();
+    fun_resetInjection();
+    cottonButton->setVisible(false);
+    park(cottonButton);
+    reorderChild(cottonTool, 10);
+    cottonTool->setRotation(0);
+    ZorImage::imageChange(cottonTool, "BackHand_Cotton.png");
+    cottonTool->setPosition(at(kTray[kCottonSlot].slot.x, kTray[kCottonSlot].slot.y));
+    toolPop(cottonTool);
+    cottonToolTouchArea->setPosition(cottonTool->getPosition());
+    currentTool = CottonTool;
+}
+
+// ---- Putting tools away ----------------------------------------------------
+
+void FrontHandView::fun_reset_ForkRemover() {
+    park(thornPullHand);
+    thornPullHand->stopAllActions();
+    dish->stopAllActions();  // a slide still under way would carry it back in
+    dish->setPosition({at(1500, 0).x, dish->getPositionY()});
+    hints[0]->stopAllActions();
+    hints[0]->setScaleY(0);
+    if (heldThornIndex >= 0 && heldThornIndex < kThorns && !thornDone[heldThornIndex]) {
+        thornShadows[heldThornIndex]->setScaleX(sx());
+        thornShadows[heldThornIndex]->setScaleY(sy());
+        thornShadows[heldThornIndex]->stopAllActions();
+        startThornWobble(heldThornIndex);
+    }
+    thornHeld = 0;
+    thornPhase = 1;
+    sendOffRight(dishTouchArea);
+    const DesignPoint slot = slotOf(kForkSlot);
+    sendHome(forkTool, slot);
+    sendHome(forkToolTouchArea, slot);
+    buttonBack(forkButton, slot);
+}
+
+void FrontHandView::fun_resetInjection() {
+    hints[2]->stopAllActions();
+    hints[2]->setScaleY(0);
+    if (injectedDot >= 0 && injectedDot < kRedDots && !redDotDone[injectedDot]) redDots[injectedDot]->setScale(s());
+    plungerReady = 0;
+    injectionSoundPlaying = 0;
+    endInjectionSound();
+    sendSyringeToTray();
+    buttonBack(injectionButton, slotOf(kInjectionSlot), 0.3f);
+}
+
+SyringeParts FrontHandView::syringe() const {
+    return {syringeBody, syringeTouchArea, syringeFluidTop, syringeFluid, syringePlunger, plungerTouchArea};
+}
+
+// Every syringe part back to its place around the tray slot, then away; the fluid full again.
+void FrontHandView::sendSyringeToTray() {
+    Syringe::sendHome(syringe(), slotOf(kInjectionSlot), 0.3f);
+    syringeFluidTop->setScaleX(0.8f * sx());
+    syringeFluidTop->setScaleY(0.1f * sy());
+    syringeFluid->setScaleX(0.8f * sx());
+    syringeFluid->setScaleY(sy());
+}
+
+// ---- Tweezers --------------------------------------------------------------
+
+void FrontHandView::moveTweezersSearching() {
+    forkTool->setPosition(touchPoint);
+    forkToolTouchArea->setPosition(touchPoint + at(-4, 244));
+    for (int i = 0; i < kThorns; ++i) {
+        if (!thornDone[i] && meets(thornLowerBases[i], forkToolTouchArea)) {
+            grabThorn(i);
+            return;
+        }
+    }
+}
+
+void FrontHandView::grabThorn(int i) {
+    const ThornRow& row = ThornPull::kRows[i];
+    fun_Fork_indication_Hide();
+    heldThornIndex = i;
+    eng::Sprite* shadow = thornShadows[i];
+    shadow->stopAllActions();
+
+    dish->runAction(eng::MoveTo::create(0.3f, at(685, 299)));
+    dishTouchArea->runAction(eng::MoveTo::create(0.3f, at(639, 311)));
+
+    ZorImage::imageChange(forkTool, "BackHand_fork_ Remover2.png");
+    pullStart = thornCandidates[thornSlots[i]] + at(row.gripOffset.x, row.gripOffset.y);
+    forkTool->setPosition(pullStart);
+    forkToolTouchArea->setPosition(pullStart + at(-4, 234));
+
+    // The pointer shows which way to pull.
+    const eng::Vec2 p = shadow->getPosition();
+    thornPullHand->stopAllActions();
+    thornPullHand->setPosition(p + at(row.pointerOffset.x, row.pointerOffset.y));
+    thornPullHand->setRotation(row.pointerRotation);
+    const eng::Vec2 swing = at(row.pointerSwing.x, row.pointerSwing.y);
+    thornPullHand->runAction(eng::RepeatForever::create(eng::Sequence::create(
+        eng::MoveBy::create(0.5f, swing), eng::MoveBy::create(0.5f, swing * -1), nullptr)));
+
+    handLayer->reorderChild(shadow, 8);
+    currentTool = NoTool;
+    thornHeld = 1;
+}
+
+void FrontHandView::moveTweezersHolding() {
+    const int i = heldThornIndex;
+    if (i < 0 || i >= kThorns) return;
+    if (thornPhase == 1) pullThorn(i);
+    if (thornPhase == 2) carryThorn(i);
+}
+
+// The thorn stretches along its pull until it comes out.
+void FrontHandView::pullThorn(int i) {
+    const bool up = ThornPull::kRows[i].pulledUp;
+    if (up ? touchPoint.y <= pullStart.y : touchPoint.x <= pullStart.x) return;
+    if (up) {
+        forkTool->setPositionY(touchPoint.y);
+        forkToolTouchArea->setPositionY(forkTool->getPositionY() + 234 * sy());
+    } else {
+        forkTool->setPositionX(touchPoint.x);
+        forkToolTouchArea->setPositionX(forkTool->getPositionX());
+    }
+
+    eng::Sprite* base = thornBases[i];
+    eng::Sprite* shadow = thornShadows[i];
+    if (!ThornPull::stretch(base, shadow, up, ThornPull::wholeDistance(pullStart, touchPoint))) return;
+
+    react(&PatientCharacter::HitExpression);
+    fun_HandExpression();
+    scheduleRandomExpression();
+    ZorSound::playEffect("pin removal tool.m4a");
+    fun_Sound_Ouch();
+    burstAt(shadow->getPosition());
+    eng::FiniteTimeAction* shake = eng::Sequence::create(
+        eng::Spawn::create(eng::ScaleTo::create(0.1f, 0.7f * sx(), 0.7f * sy()), eng::RotateTo::create(0.1f, 10),
+                           nullptr),
+        eng::Spawn::create(eng::ScaleTo::create(0.1f, 1.2f * sx(), 1.2f * sy()), eng::RotateTo::create(0.1f, -10),
+                           nullptr),
+        nullptr);
+    shadow->runAction(eng::Repeat::create(shake, 2));
+    base->runAction(eng::ScaleTo::create(0.2f, sx(), 0));
+    thornPhase = 2;
+}
+
+void FrontHandView::carryThorn(int i) {
+    park(thornPullHand);
+    thornPullHand->stopAllActions();
+    thornDone[i] = 1;
+    forkTool->setPosition(touchPoint);
+    forkToolTouchArea->setPosition(touchPoint + at(-4, 234));
+    eng::Sprite* shadow = thornShadows[i];
+    shadow->setAnchorPoint({0.5f, 0.5f});
+    shadow->setPosition(forkTool->getPosition() + at(ThornPull::kRows[i].carryOffset.x, ThornPull::kRows[i].carryOffset.y));
+    if (meets(shadow, dishTouchArea)) putThornOnDish(i);
+}
+
+void FrontHandView::putThornOnDish(int i) {
+    fun_part1_CompleteCheck();
+    ZorSound::playEffect("putting pin on tray.m4a");
+    fun_Show_Settings();
+
+    ZorImage::imageChange(forkTool, "BackHand_fork_ Remover1.png");
+    const DesignPoint slot = slotOf(kForkSlot);
+    sendHome(forkTool, slot);
+    sendHome(forkToolTouchArea, slot);
+    buttonBack(forkButton, slot);
+    handMovement();
+
+    eng::Sprite* shadow = thornShadows[i];
+    shadow->stopAllActions();
+    shadow->runAction(eng::Sequence::create(
+        eng::Spawn::create(eng::RotateBy::create(0.1f, 180), eng::MoveTo::create(0.1f, dishTouchArea->getPosition()),
+                           nullptr),
+        eng::MoveTo::create(0.1f, {1000000 * sx(), dishTouchArea->getPositionY()}), nullptr));
+    dish->runAction(eng::Sequence::create(eng::DelayTime::create(0.1f), eng::MoveTo::create(0.1f, at(1500, 299)),
+                                          nullptr));
+    thornBases[i]->stopAllActions();
+    park(thornBases[i]);
+    park(thornLowerBases[i]);
+    sendOffRight(dishTouchArea);
+
+    thornPhase = 1;
+    currentTool = NoTool;
+    thornHeld = 0;
+    fun_Hide_hint(1);
+
+    for (int done : thornDone)
+        if (!done) return;
+    if (!thornsPraised) {
+        ZorSound::playEffect("Fronthand_wow tongs remove all the thorns.m4a");
+        praise(thornsPraised);
+    }
+}
+
+void FrontHandView::endTweezers() {
+    scheduleRandomExpression();
+    fun_Fork_indication_Hide();
+    fun_Show_Settings();
+    fun_Hide_hint(1);
+    const DesignPoint slot = slotOf(kForkSlot);
+    sendHome(forkTool, slot);
+    sendHome(forkToolTouchArea, slot);
+    buttonBack(forkButton, slot);
+    handMovement();
+    currentTool = NoTool;
+}
+
+void FrontHandView::endTweezersHolding() {
+    scheduleRandomExpression();
+    fun_Fork_indication_Hide();
+    fun_Show_Settings();
+    fun_Hide_hint(1);
+    ZorImage::imageChange(forkTool, "BackHand_fork_ Remover1.png");
+    const int i = heldThornIndex;
+    if (i >= 0 && i < kThorns) {
+        if (thornDone[i]) {
+            putThornOnDish(i);
+        } else {
+            thornShadows[i]->setScaleX(sx());
+            thornShadows[i]->setScaleY(sy());
+            startThornWobble(i);
+        }
+    }
+    thornHeld = 0;
+    sendOffRight(dishTouchArea);
+    const DesignPoint slot = slotOf(kForkSlot);
+    sendHome(forkTool, slot);
+    sendHome(forkToolTouchArea, slot);
+    buttonBack(forkButton, slot);
+    handMovement();
+    fun_part1_CompleteCheck();
+    currentTool = NoTool;
+}
+
+// ---- Ice -------------------------------------------------------------------
+
+void FrontHandView::moveIce() {
+    iceTool->setPosition(touchPoint);
+    iceToolTouchArea->setPosition(touchPoint);
+    for (int i = 0; i < kSwellings; ++i) {
+        if (swellingDone[i] || !meets(swellings[i], iceToolTouchArea)) continue;
+        react(&PatientCharacter::HappyExpression);
+        if (!iceVoiceGate) {
+            ZorSound::playEffect("Ice.m4a");
+            ZorSound::playEffect("aah ha ice.m4a");
+            iceVoiceGate = 1;
+            ZorTimer::ZorScheduleOnce(this, schedule_selector(FrontHandView::fun_resetIceSound), 1);
+        }
+        burstAt(swellings[i]->getPosition());
+        iceTool->runAction(
+            eng::Sequence::create(eng::RotateBy::create(0.2f, 180), eng::RotateBy::create(0.1f, -250), nullptr));
+        swellings[i]->runAction(eng::ScaleTo::create(0.3f, 0));
+        swellingDone[i] = 1;
+        swellingMarkers[i]->stopAllActions();
+        park(swellingMarkers[i]);
+    }
+    for (int done : swellingDone)
+        if (!done) return;
+    praise(swellingsPraised);
+}
+
+void FrontHandView::endIce() {
+    fun_part1_CompleteCheck();
+    scheduleRandomExpression();
+    fun_Ice_indication_Hide();
+    fun_Show_Settings();
+    fun_Hide_hint(2);
+    const DesignPoint slot = slotOf(kIceSlot);
+    sendHome(iceTool, slot);
+    sendHome(iceToolTouchArea, slot);
+    buttonBack(iceButton, slot);
+    handMovement();
+    currentTool = NoTool;
+}
+
+// ---- Cotton ----------------------------------------------------------------
+
+void FrontHandView::moveCotton() {
+    cottonTool->setPosition(touchPoint);
+    cottonToolTouchArea->setPosition(touchPoint);
+    if (!bloodDone && meets(cottonTool, bloodDrop)) {
+        if (cottonRubs <= 99) {
+            if (!cottonSoundPlaying) {
+                cottonSoundPlaying = 1;
+                cottonSoundId = ZorSound::playEffect("cotton.m4a");
+            }
+            ++cottonRubs;
+        } else {
+            react(&PatientCharacter::HappyExpression);
+            burstAt(bloodDrop->getPosition());
+            bloodDone = 1;
+            ZorImage::imageChange(cottonTool, "BackHand_Blood-Cotton.png");
+            bloodDrop->stopAllActions();
+            bloodDrop->runAction(
+                eng::Sequence::create(eng::ScaleTo::create(0.2f, 0), eng::Place::create(parkedPoint()), nullptr));
+            bloodDropMarker->stopAllActions();
+            park(bloodDropMarker);
+        }
+    } else {
+        cottonSoundPlaying = 0;
+        ZorSound::stopEffect(cottonSoundId);
+    }
+    if (bloodDone == 1) praise(bloodPraised);
+}
+
+void FrontHandView::endCotton() {
+    fun_part1_CompleteCheck();
+    scheduleRandomExpression();
+    cottonSoundPlaying = 0;
+    ZorSound::stopEffect(cottonSoundId);
+    fun_Blood_indication_Hide();
+    fun_Show_Settings();
+    fun_Hide_hint(4);
+    const DesignPoint slot = slotOf(kCottonSlot);
+    sendHome(cottonTool, slot);
+    buttonBack(cottonButton, slot);
+    park(cottonToolTouchArea);
+    handMovement();
+    currentTool = NoTool;
+}
+
+// ---- Spray -----------------------------------------------------------------
+
+void FrontHandView::moveSpray() {
+    sprayTool->setPosition(touchPoint);
+    SprayCan::placeMists({sprayTool, sprayMist1, sprayMist2}, touchPoint);
+    for (int i = 0; i < kScrapes; ++i) {
+        if (scrapeDone[i] || !meets(scrapes[i], sprayMist2)) continue;
+        const int opacity = int(scrapes[i]->getOpacity());
+        if (opacity > 10) {
+            scrapes[i]->setOpacity(uint8_t(opacity - 10));
+            scrapeWhites[i]->setOpacity(uint8_t(std::min(255, int(scrapeWhites[i]->getOpacity()) + 10)));
+        } else if (opacity < 10) {
+            react(&PatientCharacter::BlinkingEyeExpression);
+            burstAt(scrapes[i]->getPosition());
+            scrapes[i]->setVisible(false);
+            park(scrapes[i]);
+            scrapeDone[i] = 1;
+            scrapeWhites[i]->setOpacity(255);
+            scrapeWhites[i]->runAction(eng::Sequence::create(eng::DelayTime::create(3), eng::FadeOut::create(0.5f),
+                                                             eng::Place::create(parkedPoint()), nullptr));
+            scrapeMarkers[i]->stopAllActions();
+            park(scrapeMarkers[i]);
+        }
+    }
+    for (int done : scrapeDone)
+        if (!done) return;
+    praise(scrapesPraised);
+}
+
+void FrontHandView::endSpray() {
+    fun_part1_CompleteCheck();
+    scheduleRandomExpression();
+    ZorSound::stopEffect(spraySoundId);
+    fun_Injury_indication_Hide();
+    fun_Show_Settings();
+    fun_Hide_hint(5);
+    SprayCan::sendHome({sprayTool, sprayMist1, sprayMist2}, slotOf(kSpraySlot), 0.2f);
+    buttonBack(sprayButton, slotOf(kSpraySlot));
+    handMovement();
+    currentTool = NoTool;
+}
+
+// ---- Syringe and plunger ---------------------------------------------------
+
+void FrontHandView::moveSyringe() {
+    Syringe::placeAround(syringe(), touchPoint);
+    for (int k = 0; k < kRedDots; ++k) {
+        if (redDotDone[k] || !meets(redDots[k], syringeTouchArea)) continue;
+        fun_Injection_indication_Hide();
+        const eng::Vec2 dot = redDots[k]->getPosition();
+        Syringe::placeAround(syringe(), dot + at(0, 110));
+        eng::log("%f,%f", dot.x, dot.y);
+        injectedDot = k;
+        currentTool = NoTool;
+        plungerReady = 1;
+        return;
+    }
+}
+
+void FrontHandView::movePlunger() {
+    const float fullY = sy();
+    if (touchPoint.y > plungerStart.y && touchPoint.y > plungerLast.y && syringeFluidTop->getScaleY() <= 1.2f * fullY) {
+        plungerTouchArea->setPositionY(touchPoint.y);
+        if (!injectionSoundPlaying) {
+            injectionSoundId = ZorSound::playEffect("backhand_injection.m4a");
+            injectionSoundPlaying = 1;
+        }
+        if (injectionSoundPaused) {
+            ZorSound::resumeEffect(injectionSoundId);
+            injectionSoundPaused = 0;
+        }
+        if (plungerTouchArea->getPositionY() - syringeFluidTop->getPositionY() > 200 * fullY) {
+            plungerTouchArea->setPositionY(syringeFluidTop->getPositionY() + 200 * fullY);
+            syringeFluidTop->setScaleX(sx());
+            syringeFluidTop->setScaleY(1.2f * fullY);
+            syringeFluid->setScaleX(sx());
+            syringeFluid->setScaleY(fullY);
+        }
+        syringePlunger->setPositionY(plungerTouchArea->getPositionY() - 104 * fullY);
+        syringeFluid->setPositionY(syringePlunger->getPositionY() - 15 * fullY);
+        const int d = int(syringeFluid->getPositionY() - syringeFluidTop->getPositionY());
+        if (syringeFluidTop->getScaleX() < 1) syringeFluidTop->setScaleX(syringeFluidTop->getScaleX() + 0.0055f);
+        if (syringeFluid->getScaleX() < 1) syringeFluid->setScaleX(syringeFluid->getScaleX() + 0.0035f);
+
+        if (syringeFluidTop->getScaleY() < 1.15f && d <= 95) {
+            syringeFluidTop->setScaleY(float(d) * 0.018f * fullY);
+            eng::Sprite* dot = redDots[injectedDot];
+            if (dot->getScaleX() > 0) dot->setScale(dot->getScaleX() * 0.9f);
+        } else {
+            syringeFluidTop->setScaleX(sx());
+            syringeFluidTop->setScaleY(1.2f * fullY);
+            syringeFluid->setScaleX(sx());
+            syringeFluid->setScaleY(fullY);
+        }
+        if (syringeFluidTop->getScaleY() >= 1.15f) finishInjection();
+    }
+    plungerLast = touchPoint;
+    lastPlungerTick = idleTicks;
+}
+
+void FrontHandView::finishInjection() {
+    fun_Sound_Injection_Ouch();
+    react(&PatientCharacter::sadExpression);
+    scheduleRandomExpression();
+    injectionSoundPlaying = 0;
+    endInjectionSound();
+    fun_Show_Settings();
+    eng::Sprite* dot = redDots[injectedDot];
+    burstAt(dot->getPosition());
+    fun_Hide_hint(3);
+    dot->setScale(0);
+    sendSyringeToTray();
+    buttonBack(injectionButton, slotOf(kInjectionSlot), 0.3f);
+    redDotDone[injectedDot] = 1;
+    redDotMarkers[injectedDot]->stopAllActions();
+    park(redDotMarkers[injectedDot]);
+    plungerReady = 0;
+    handMovement();
+    fun_part1_CompleteCheck();
+    currentTool = NoTool;
+    for (int done : redDotDone)
+        if (!done) return;
+    praise(redDotsPraised);
+}
+
+void FrontHandView::endSyringe() {
+    scheduleRandomExpression();
+    injectionSoundPlaying = 0;
+    fun_Injection_indication_Hide();
+    fun_Show_Settings();
+    fun_Hide_hint(3);
+    sendSyringeToTray();
+    buttonBack(injectionButton, slotOf(kInjectionSlot), 0.3f);
+    handMovement();
+    currentTool = NoTool;
+}
