@@ -48,7 +48,7 @@ bool Image::saveToFile(const std::string& path, bool withAlpha) const {
     const std::vector<uint8_t> png = encodePng(data.data(), width_, height_, withAlpha ? 4 : 3);
     std::string why = "cannot encode the picture";
     if (png.empty() || !replaceFileContents(path, png.data(), png.size(), why)) {
-        log("Image: cannot save '%s': %s", path.c_str(), why.c_str());
+        logWarning("Image: cannot save '%s': %s", path.c_str(), why.c_str());
         return false;
     }
     return true;

@@ -229,20 +229,20 @@ void clampExtents(ParticleConfig& config, const std::string& name) {
         clamped.emplace_back(entry.key);
     }
     if (!clamped.empty())
-        log("Particle plist '%s': %s held to %.0f points", name.c_str(), joined(clamped).c_str(),
+        logWarning("Particle plist '%s': %s held to %.0f points", name.c_str(), joined(clamped).c_str(),
             double(kMaxParticleExtent));
 }
 
 // Warns about values the system cannot honour; the config stays usable.
 void checkLimits(ParticleConfig& config, const std::string& name) {
     if (config.maxParticles > kMaxParticlesPerSystem) {
-        log("Particle plist '%s': maxParticles is more than %d; using %d", name.c_str(), kMaxParticlesPerSystem,
+        logWarning("Particle plist '%s': maxParticles is more than %d; using %d", name.c_str(), kMaxParticlesPerSystem,
             kMaxParticlesPerSystem);
         config.maxParticles = kMaxParticlesPerSystem;
     }
     clampExtents(config, name);
     if (config.maxParticles > 0 && config.lifespan <= 0)
-        log("Particle plist '%s': particleLifespan is not positive, so nothing is emitted", name.c_str());
+        logWarning("Particle plist '%s': particleLifespan is not positive, so nothing is emitted", name.c_str());
 }
 
 }  // namespace
@@ -262,21 +262,21 @@ bool parseParticleConfig(const std::string& xml, const std::string& name, Partic
     pugi::xml_document doc;
     pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
     if (!parsed) {
-        log("Particle plist '%s' is not readable XML (%s at byte %td); the system stays empty", name.c_str(),
+        logWarning("Particle plist '%s' is not readable XML (%s at byte %td); the system stays empty", name.c_str(),
             parsed.description(), parsed.offset);
         return false;
     }
     pugi::xml_node top = doc.document_element();
     if (std::string(top.name()) == "plist") top = top.first_child();
     if (std::string(top.name()) != "dict") {
-        log("Particle plist '%s' holds no <dict> at its top; the system stays empty", name.c_str());
+        logWarning("Particle plist '%s' holds no <dict> at its top; the system stays empty", name.c_str());
         return false;
     }
     std::vector<std::string> badKeys;
     PlistDict dict = readDict(top, badKeys);
     applyFields(dict, config, badKeys);
     if (!badKeys.empty())
-        log("Particle plist '%s': ignoring unusable values of %s", name.c_str(), joined(badKeys).c_str());
+        logWarning("Particle plist '%s': ignoring unusable values of %s", name.c_str(), joined(badKeys).c_str());
     checkLimits(config, name);
     return true;
 }

@@ -131,30 +131,30 @@ Texture* textureFromPng(const std::vector<uint8_t>& png) {
 Texture* embeddedTexture(const std::string& base64, const std::string& plistFile) {
     std::vector<uint8_t> bytes;
     if (!decodeBase64(base64, bytes)) {
-        log("Particle plist '%s': textureImageData is not base64; drawing plain dots", plistFile.c_str());
+        logWarning("Particle plist '%s': textureImageData is not base64; drawing plain dots", plistFile.c_str());
         return whiteDot();
     }
     if (!isPng(bytes)) {
         if (!kCanInflate) {
-            log("Particle plist '%s': compressed textureImageData is not supported in this build; drawing plain dots",
+            logWarning("Particle plist '%s': compressed textureImageData is not supported in this build; drawing plain dots",
                 plistFile.c_str());
             return whiteDot();
         }
         std::vector<uint8_t> inflated;
         if (!inflateBytes(bytes, inflated)) {
-            log("Particle plist '%s': textureImageData does not inflate; drawing plain dots", plistFile.c_str());
+            logWarning("Particle plist '%s': textureImageData does not inflate; drawing plain dots", plistFile.c_str());
             return whiteDot();
         }
         bytes.swap(inflated);
     }
     std::string why;
     if (!checkPngHeader(bytes.data(), bytes.size(), why)) {
-        log("Particle plist '%s': textureImageData refused (%s); drawing plain dots", plistFile.c_str(), why.c_str());
+        logWarning("Particle plist '%s': textureImageData refused (%s); drawing plain dots", plistFile.c_str(), why.c_str());
         return whiteDot();
     }
     Texture* texture = textureFromPng(bytes);
     if (!texture) {
-        log("Particle plist '%s': textureImageData is not a PNG picture; drawing plain dots", plistFile.c_str());
+        logWarning("Particle plist '%s': textureImageData is not a PNG picture; drawing plain dots", plistFile.c_str());
         return whiteDot();
     }
     return texture;
@@ -185,7 +185,7 @@ bool loadParticleTexture(const std::string& plistFile, const ParticleConfig& con
         noteMissingAsset(path, why.c_str());
         return false;
     }
-    log("Particle plist '%s' names no texture; drawing plain dots", plistFile.c_str());
+    logWarning("Particle plist '%s' names no texture; drawing plain dots", plistFile.c_str());
     *texture = whiteDot();
     return true;
 }

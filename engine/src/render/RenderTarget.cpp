@@ -15,7 +15,7 @@ namespace eng {
 RenderTarget* RenderTarget::create(int w, int h) {
     Texture* texture = Texture::createEmpty(w, h);
     if (!texture) {
-        log("RenderTarget: cannot make a %dx%d target", w, h);
+        logWarning("RenderTarget: cannot make a %dx%d target", w, h);
         return nullptr;
     }
     auto* target = new RenderTarget();
@@ -63,7 +63,7 @@ bool RenderTarget::ensureFramebuffer() {
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
     generation_ = renderer.contextGeneration();
     if (status != GL_FRAMEBUFFER_COMPLETE) {
-        log("RenderTarget: %dx%d framebuffer is incomplete (0x%x)", width_, height_, unsigned(status));
+        logWarning("RenderTarget: %dx%d framebuffer is incomplete (0x%x)", width_, height_, unsigned(status));
         releaseGL();
         return false;
     }

@@ -107,7 +107,7 @@ GLuint compileShader(GLenum kind, const char* source) {
     if (!ok) {
         char text[1024] = {};
         glGetShaderInfoLog(shader, sizeof(text) - 1, nullptr, text);
-        log("Renderer: shader does not compile: %s", text);
+        logError("Renderer: shader does not compile: %s", text);
         glDeleteShader(shader);
         return 0;
     }
@@ -133,7 +133,7 @@ GLuint linkProgram(const char* fragmentSource) {
     if (!ok) {
         char text[1024] = {};
         glGetProgramInfoLog(program, sizeof(text) - 1, nullptr, text);
-        log("Renderer: shader program does not link: %s", text);
+        logError("Renderer: shader program does not link: %s", text);
         glDeleteProgram(program);
         return 0;
     }
@@ -167,7 +167,7 @@ bool Renderer::init() {
     restoreDefaultState();
     invalidateStateCache();
     ready_ = sprite_.name != 0 && mesh_.name != 0 && vao_ != 0;
-    if (!ready_) log("Renderer: cannot start drawing");
+    if (!ready_) logError("Renderer: cannot start drawing");
     GLint maxSide = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
     setMaxTextureSide(maxSide);

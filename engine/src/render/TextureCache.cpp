@@ -66,7 +66,7 @@ Texture* TextureCache::loadFromLayers(const std::vector<std::string>& paths) {
         std::string why;
         Texture* tex = Texture::tryCreateFromFile(path, why);
         if (tex && !firstPath.empty())
-            log("Cannot load '%s': %s; using '%s' instead", firstPath.c_str(), firstWhy.c_str(), path.c_str());
+            logWarning("Cannot load '%s': %s; using '%s' instead", firstPath.c_str(), firstWhy.c_str(), path.c_str());
         if (tex) return tex;
         if (firstPath.empty()) {
             firstPath = path;
