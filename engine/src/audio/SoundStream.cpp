@@ -250,9 +250,13 @@ size_t SoundStream::read(int16_t* out, size_t frames) {
 bool SoundStream::rewind() {
     if (!decoder_) return false;
     StreamDecoder& s = *decoder_;
-    if (av_seek_frame(s.format, s.streamIndex, 0, AVSEEK_FLAG_BACKWARD) < 0 &&
-        avformat_seek_file(s.format, -1, INT64_MIN, 0, 0, 0) < 0)
-        return false;
+    // The stream may start before zero (the encoder's priming frames): seek
+    // to its real start so the decoder primes and trims as on the first pass.
+    AVStream* stream = s.format->streams[s.streamIndex];
+    const AVIndexEntry* first = avformat_index_get_entry(stream, 0);
+    int64_t start = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;
+    if (first) start = std::min(start, first->timestamp);
+    if (avformat_seek_file(s.format, s.streamIndex, INT64_MIN, start, start, 0) < 0) return false;
     avcodec_flush_buffers(s.codec);
     swr_free(&s.resampler);  // made again from the first frame: drops its tail
     s.flushed = false;
