@@ -556,7 +556,7 @@ constexpr size_t kStreamBufferBound = 256 * 1024;
 TEST_F(SoundStreamTest, ALongTrackStartsAndPlaysInBoundedMemory) {
     const int rate = 8000;  // mono at a low rate: small on disk, resampled on the way
     std::vector<int16_t> minute(size_t(rate) * 60);
-    for (size_t i = 0; i < minute.size(); ++i) minute[i] = int16_t((i * 37) % 20000 - 10000);
+    for (size_t i = 0; i < minute.size(); ++i) minute[i] = int16_t(int((i * 37) % 20000) - 10000);
     writeWav(dir_ / "minute.wav", rate, 1, minute);
 
     auto stream = openStream("minute.wav");
