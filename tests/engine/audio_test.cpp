@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +23,7 @@
 #include "eng/Log.h"
 #include "eng/MusicPlayer.h"
 #include "eng/SoundDecoder.h"
+#include "eng/SoundStream.h"
 
 namespace {
 
@@ -489,6 +491,172 @@ TEST(MusicPlayer, MixAddsToWhatIsThereWithoutWrapping) {
     player.mix(buffer.data(), 1);
     EXPECT_EQ(buffer[0], 32767);
     EXPECT_EQ(buffer[1], -32768);
+}
+
+// ---- the streamed music ----
+
+// A 16-bit PCM WAV whose header may promise more data than follows, as a
+// file cut short in copying would.
+void writeWav(const fs::path& path, int rate, int channels, const std::vector<int16_t>& samples,
+              size_t promisedSamples = 0) {
+    auto word = [](std::string& to, uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) to += char((value >> (8 * i)) & 0xff);
+    };
+    const uint32_t dataBytes = uint32_t(std::max(promisedSamples, samples.size()) * 2);
+    std::string head = "RIFF";
+    word(head, 36 + dataBytes, 4);
+    head += "WAVEfmt ";
+    word(head, 16, 4);
+    word(head, 1, 2);  // plain PCM
+    word(head, uint32_t(channels), 2);
+    word(head, uint32_t(rate), 4);
+    word(head, uint32_t(rate * channels * 2), 4);
+    word(head, uint32_t(channels * 2), 2);
+    word(head, 16, 2);
+    head += "data";
+    word(head, dataBytes, 4);
+    std::vector<char> bytes(head.begin(), head.end());
+    const char* data = reinterpret_cast<const char*>(samples.data());
+    bytes.insert(bytes.end(), data, data + samples.size() * 2);
+    writeBytes(path, bytes);
+}
+
+// Plays the player through the hook the way the mixer does and keeps what it gave.
+std::vector<int16_t> mixFrames(eng::MusicPlayer& player, size_t frames, size_t bufferFrames) {
+    std::vector<int16_t> out(frames * 2, 0);
+    for (size_t done = 0; done < frames; done += bufferFrames)
+        player.mix(out.data() + done * 2, std::min(bufferFrames, frames - done));
+    return out;
+}
+
+class SoundStreamTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/hc-stream-XXXXXX";
+        ASSERT_TRUE(mkdtemp(pattern));
+        dir_ = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::shared_ptr<eng::SoundStream> openStream(const std::string& file) {
+        auto stream = std::make_shared<eng::SoundStream>();
+        std::string why;
+        EXPECT_TRUE(stream->open((dir_ / file).string(), why)) << why;
+        return stream;
+    }
+
+    fs::path dir_;
+};
+
+std::vector<int16_t> stereoRamp(size_t frames) { return rampTrack(frames)->samples; }
+
+// Whole, the minute below would be 10 MiB of PCM; streamed, one block at a time.
+constexpr size_t kStreamBufferBound = 256 * 1024;
+
+TEST_F(SoundStreamTest, ALongTrackStartsAndPlaysInBoundedMemory) {
+    const int rate = 8000;  // mono at a low rate: small on disk, resampled on the way
+    std::vector<int16_t> minute(size_t(rate) * 60);
+    for (size_t i = 0; i < minute.size(); ++i) minute[i] = int16_t(int((i * 37) % 20000) - 10000);
+    writeWav(dir_ / "minute.wav", rate, 1, minute);
+
+    auto stream = openStream("minute.wav");
+    EXPECT_LT(stream->bufferedBytes(), kStreamBufferBound) << "opening decodes only the first block";
+    eng::MusicPlayer player;
+    player.start(stream, true);
+    const size_t fiveSeconds = 5 * eng::PcmSound::kRate;
+    std::vector<int16_t> heard = mixFrames(player, fiveSeconds, 1024);
+    EXPECT_DOUBLE_EQ(player.positionSeconds(), 5.0);
+    EXPECT_LT(player.bufferedBytes(), kStreamBufferBound);
+    EXPECT_GT(peak(eng::PcmSound{heard}), 5000) << "the track is heard, not silence";
+    EXPECT_TRUE(player.playing());
+}
+
+TEST_F(SoundStreamTest, StreamedLoopIsSampleExactWhateverTheBufferSize) {
+    const size_t trackFrames = 3000;  // more than one read from the file
+    const std::vector<int16_t> track = stereoRamp(trackFrames);
+    writeWav(dir_ / "ramp.wav", eng::PcmSound::kRate, 2, track);
+    for (size_t bufferFrames : {size_t(1), size_t(333), size_t(1024), size_t(4096)}) {
+        SCOPED_TRACE(bufferFrames);
+        eng::MusicPlayer player;
+        player.start(openStream("ramp.wav"), true);
+        std::vector<int16_t> heard = mixFrames(player, trackFrames * 3 + 17, bufferFrames);
+        for (size_t i = 0; i < heard.size(); ++i) ASSERT_EQ(heard[i], track[i % track.size()]) << i;
+        EXPECT_NEAR(player.positionSeconds(), 17.0 / eng::PcmSound::kRate, 1e-9) << "the position wrapped";
+        EXPECT_TRUE(player.playing());
+    }
+}
+
+TEST_F(SoundStreamTest, VolumeZeroAdvancesAndPauseStopRewindSteerTheStream) {
+    writeWav(dir_ / "ramp.wav", eng::PcmSound::kRate, 2, stereoRamp(2000));
+    eng::MusicPlayer player;
+    player.start(openStream("ramp.wav"), true);
+    player.setVolume(0.0f);
+    EXPECT_EQ(mixFrames(player, 500, 100), std::vector<int16_t>(1000, 0));
+    EXPECT_DOUBLE_EQ(player.positionSeconds(), 500.0 / eng::PcmSound::kRate);
+
+    player.setVolume(1.0f);
+    player.pause();
+    EXPECT_EQ(mixFrames(player, 100, 100), std::vector<int16_t>(200, 0));
+    player.resume();
+    EXPECT_EQ(mixFrames(player, 1, 1)[0], 501) << "goes on where it paused";
+
+    player.stop();
+    EXPECT_FALSE(player.active());
+    player.rewind();
+    EXPECT_EQ(mixFrames(player, 1, 1)[0], 1) << "the kept stream starts again from its first frame";
+}
+
+TEST_F(SoundStreamTest, ATruncatedFilePlaysWhatItHasThenLoopsOrEnds) {
+    const size_t haveFrames = 1500;
+    const std::vector<int16_t> track = stereoRamp(haveFrames);
+    writeWav(dir_ / "cut.wav", eng::PcmSound::kRate, 2, track, track.size() * 40);
+    {
+        eng::MusicPlayer player;
+        player.start(openStream("cut.wav"), true);
+        std::vector<int16_t> heard = mixFrames(player, haveFrames * 2 + 5, 512);
+        for (size_t i = 0; i < heard.size(); ++i) ASSERT_EQ(heard[i], track[i % track.size()]) << i;
+        EXPECT_TRUE(player.playing());
+    }
+    {
+        eng::MusicPlayer player;
+        player.start(openStream("cut.wav"), false);
+        std::vector<int16_t> heard = mixFrames(player, haveFrames + 100, 512);
+        EXPECT_EQ(heard[haveFrames * 2 - 1], track.back());
+        EXPECT_EQ(heard[haveFrames * 2], 0) << "silence after what the file had";
+        EXPECT_FALSE(player.active());
+    }
+}
+
+TEST_F(SoundStreamTest, AFileWithoutSoundDoesNotOpen) {
+    writeWav(dir_ / "nothing.wav", eng::PcmSound::kRate, 2, {}, 44100);
+    eng::SoundStream stream;
+    std::string why;
+    EXPECT_FALSE(stream.open((dir_ / "nothing.wav").string(), why));
+    EXPECT_FALSE(why.empty());
+    eng::MusicPlayer player;
+    player.start(std::make_shared<eng::SoundStream>(), true);  // never opened: nothing to play
+    EXPECT_FALSE(player.active());
+    std::vector<int16_t> quiet(20, 0);
+    player.mix(quiet.data(), 10);
+    EXPECT_EQ(quiet, std::vector<int16_t>(20, 0));
+}
+
+TEST_F(AudioTest, AStreamedTrackGivesTheSameSoundOnEveryPass) {
+    for (const char* file : {"tone.m4a", "tone.mp3"}) {
+        SCOPED_TRACE(file);
+        eng::PcmSound whole;
+        std::string why;
+        ASSERT_TRUE(eng::SoundDecoder::decodeFile((dir_ / file).string(), whole, why)) << why;
+        eng::MusicPlayer player;
+        auto stream = std::make_shared<eng::SoundStream>();
+        ASSERT_TRUE(stream->open((dir_ / file).string(), why)) << why;
+        player.start(stream, true);
+        // A decoder flushed by the seek may round a sample differently from a
+        // fresh one; a gap or a shift of even one frame would be far louder.
+        std::vector<int16_t> heard = mixFrames(player, whole.frames() * 2 + 100, 1024);
+        for (size_t i = 0; i < heard.size(); ++i)
+            ASSERT_NEAR(heard[i], whole.samples[i % whole.samples.size()], 32) << i;
+    }
 }
 
 // ---- the record ----

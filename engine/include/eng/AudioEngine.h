@@ -1,6 +1,7 @@
-// One background track and any number of sound effects. Files are decoded
-// once by SoundDecoder and cached; effects play on SDL_mixer channels, the
-// track through the mixer's music hook (MusicPlayer). Every request is also
+// One background track and any number of sound effects. Effects are decoded
+// once by SoundDecoder and cached and play on SDL_mixer channels; the track
+// streams from its open file (SoundStream) through the mixer's music hook
+// (MusicPlayer). Every request is also
 // written to the AudioRecord. Without an audio device everything still works
 // and answers, only silently.
 #pragma once
@@ -14,6 +15,7 @@
 #include "eng/AudioRecord.h"
 #include "eng/MusicPlayer.h"
 #include "eng/SoundDecoder.h"
+#include "eng/SoundStream.h"
 
 struct Mix_Chunk;
 
@@ -75,7 +77,8 @@ private:
 
     AudioEngine();
     std::shared_ptr<PcmSound> decodeAsset(const std::string& file);
-    std::shared_ptr<const PcmSound> musicTrack(const std::string& file);
+    std::shared_ptr<SoundStream> musicTrack(const std::string& file);
+    void noteUndecodable(const std::string& file, const std::string& why);
     EffectSound* loadEffect(const std::string& file);
     void freeChunks();
     int freeChannel();
@@ -86,7 +89,7 @@ private:
     bool deviceOpen_ = false;
     MusicPlayer music_;
     std::string musicFile_;
-    std::map<std::string, std::shared_ptr<const PcmSound>> musicCache_;
+    std::map<std::string, std::shared_ptr<SoundStream>> musicCache_;  // opened, ready to stream
     std::map<std::string, EffectSound> effects_;
     std::set<std::string> undecodable_;  // logged once, not tried again
     std::vector<Voice> voices_;  // one per mixer channel

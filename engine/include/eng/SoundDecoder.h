@@ -1,5 +1,6 @@
 // Whole-file decoding of m4a (AAC) and mp3 into the one PCM layout the
-// mixer plays: interleaved signed 16-bit stereo at 44100 Hz.
+// mixer plays: interleaved signed 16-bit stereo at 44100 Hz. Short effects
+// use it; the music streams through SoundStream instead.
 #pragma once
 
 #include <cstddef>

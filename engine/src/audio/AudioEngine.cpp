@@ -76,22 +76,28 @@ std::shared_ptr<PcmSound> AudioEngine::decodeAsset(const std::string& file) {
     if (undecodable_.count(file)) return nullptr;
     auto sound = std::make_shared<PcmSound>();
     std::string why;
-    if (file.empty()) {
-        why = "empty file name";
-    } else if (SoundDecoder::decodeFile(resolveAssetPath(file), *sound, why)) {
-        return sound;
-    }
-    undecodable_.insert(file);
-    noteMissingAsset(file, why.c_str());
+    if (!file.empty() && SoundDecoder::decodeFile(resolveAssetPath(file), *sound, why)) return sound;
+    noteUndecodable(file, why);
     return nullptr;
 }
 
-std::shared_ptr<const PcmSound> AudioEngine::musicTrack(const std::string& file) {
+void AudioEngine::noteUndecodable(const std::string& file, const std::string& why) {
+    undecodable_.insert(file);
+    noteMissingAsset(file, file.empty() ? "empty file name" : why.c_str());
+}
+
+std::shared_ptr<SoundStream> AudioEngine::musicTrack(const std::string& file) {
     auto found = musicCache_.find(file);
     if (found != musicCache_.end()) return found->second;
-    std::shared_ptr<const PcmSound> track = decodeAsset(file);
-    if (track) musicCache_[file] = track;
-    return track;
+    if (undecodable_.count(file)) return nullptr;
+    auto stream = std::make_shared<SoundStream>();
+    std::string why;
+    if (file.empty() || !stream->open(resolveAssetPath(file), why)) {
+        noteUndecodable(file, why);
+        return nullptr;
+    }
+    musicCache_[file] = stream;
+    return stream;
 }
 
 AudioEngine::EffectSound* AudioEngine::loadEffect(const std::string& file) {
@@ -124,7 +130,7 @@ void AudioEngine::preloadMusic(const std::string& file) { musicTrack(file); }
 
 void AudioEngine::playMusic(const std::string& file, bool loop) {
     record(AudioEvent::MusicPlay, file, 0, loop, music_.volume());
-    std::shared_ptr<const PcmSound> track = musicTrack(file);
+    std::shared_ptr<SoundStream> track = musicTrack(file);
     musicFile_ = track ? file : std::string();
     music_.start(std::move(track), loop);
 }

@@ -7,20 +7,40 @@ namespace eng {
 namespace {
 using Lock = std::lock_guard<std::mutex>;
 
+constexpr size_t kStreamChunkFrames = 512;  // read at a time from a stream
+
 int16_t addClamped(int16_t base, float extra) {
     float sum = float(base) + extra;
     return int16_t(std::clamp(sum, -32768.0f, 32767.0f));
 }
+
+void addScaled(int16_t* out, const int16_t* from, size_t samples, float volume) {
+    if (volume <= 0.0f) return;
+    for (size_t i = 0; i < samples; ++i) out[i] = addClamped(out[i], from[i] * volume);
+}
 }  // namespace
+
+void MusicPlayer::restartLocked(bool loop) {
+    cursor_ = 0;
+    loop_ = loop;
+    stopped_ = !track_ && !stream_;
+    paused_ = false;
+    finished_ = false;
+}
 
 void MusicPlayer::start(std::shared_ptr<const PcmSound> track, bool loop) {
     Lock lock(mutex_);
+    stream_.reset();
     track_ = std::move(track);
-    cursor_ = 0;
-    loop_ = loop;
-    stopped_ = !track_;
-    paused_ = false;
-    finished_ = false;
+    restartLocked(loop);
+}
+
+void MusicPlayer::start(std::shared_ptr<SoundStream> stream, bool loop) {
+    Lock lock(mutex_);
+    track_.reset();
+    stream_ = std::move(stream);
+    if (stream_ && !stream_->rewind()) stream_.reset();
+    restartLocked(loop);
 }
 
 void MusicPlayer::stop() {
@@ -33,6 +53,7 @@ void MusicPlayer::stop() {
 void MusicPlayer::clear() {
     Lock lock(mutex_);
     track_.reset();
+    stream_.reset();
     stopped_ = true;
     paused_ = false;
     cursor_ = 0;
@@ -40,7 +61,7 @@ void MusicPlayer::clear() {
 
 void MusicPlayer::pause() {
     Lock lock(mutex_);
-    if (track_ && !stopped_) paused_ = true;
+    if ((track_ || stream_) && !stopped_) paused_ = true;
 }
 
 void MusicPlayer::resume() {
@@ -50,7 +71,11 @@ void MusicPlayer::resume() {
 
 void MusicPlayer::rewind() {
     Lock lock(mutex_);
-    if (!track_) return;
+    if (!track_ && !stream_) return;
+    if (stream_ && !stream_->rewind()) {
+        finished_ = true;
+        return;
+    }
     cursor_ = 0;
     stopped_ = false;
     paused_ = false;
@@ -70,17 +95,17 @@ float MusicPlayer::volume() const {
 
 bool MusicPlayer::hasTrack() const {
     Lock lock(mutex_);
-    return track_ != nullptr;
+    return track_ || stream_;
 }
 
 bool MusicPlayer::active() const {
     Lock lock(mutex_);
-    return track_ && !stopped_ && !finished_;
+    return (track_ || stream_) && !stopped_ && !finished_;
 }
 
 bool MusicPlayer::playing() const {
     Lock lock(mutex_);
-    return track_ && !stopped_ && !finished_ && !paused_;
+    return (track_ || stream_) && !stopped_ && !finished_ && !paused_;
 }
 
 double MusicPlayer::positionSeconds() const {
@@ -88,9 +113,19 @@ double MusicPlayer::positionSeconds() const {
     return double(cursor_) / PcmSound::kRate;
 }
 
+size_t MusicPlayer::bufferedBytes() const {
+    Lock lock(mutex_);
+    return stream_ ? stream_->bufferedBytes() : 0;
+}
+
 void MusicPlayer::mix(int16_t* out, size_t frames) {
     Lock lock(mutex_);
-    if (!track_ || stopped_ || paused_ || finished_) return;
+    if (stopped_ || paused_ || finished_) return;
+    if (track_) mixDecoded(out, frames);
+    if (stream_) mixStreamed(out, frames);
+}
+
+void MusicPlayer::mixDecoded(int16_t* out, size_t frames) {
     const size_t length = track_->frames();
     const int16_t* samples = track_->samples.data();
     while (frames > 0) {
@@ -102,15 +137,32 @@ void MusicPlayer::mix(int16_t* out, size_t frames) {
             cursor_ = 0;
         }
         const size_t run = std::min(frames, length - cursor_);
-        if (volume_ > 0.0f) {
-            const int16_t* from = samples + cursor_ * PcmSound::kChannels;
-            for (size_t i = 0; i < run * PcmSound::kChannels; ++i) out[i] = addClamped(out[i], from[i] * volume_);
-        }
+        addScaled(out, samples + cursor_ * PcmSound::kChannels, run * PcmSound::kChannels, volume_);
         out += run * PcmSound::kChannels;
         cursor_ += run;
         frames -= run;
     }
     if (cursor_ >= length && !loop_) finished_ = true;
+}
+
+// The stream is decoded here, a chunk at a time, into a buffer on the stack.
+// At the end of the file a loop seeks back; a pass that gives nothing ends it.
+void MusicPlayer::mixStreamed(int16_t* out, size_t frames) {
+    int16_t chunk[kStreamChunkFrames * PcmSound::kChannels];
+    while (frames > 0) {
+        const size_t want = std::min(frames, kStreamChunkFrames);
+        const size_t got = stream_->read(chunk, want);
+        addScaled(out, chunk, got * PcmSound::kChannels, volume_);
+        out += got * PcmSound::kChannels;
+        cursor_ += got;
+        frames -= got;
+        if (got == want) continue;
+        if (!loop_ || cursor_ == 0 || !stream_->rewind()) {
+            finished_ = true;
+            return;
+        }
+        cursor_ = 0;
+    }
 }
 
 }  // namespace eng
