@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "eng/Director.h"
 #include "eng/Layer.h"
 #include "eng/Node.h"
+#include "eng/Scene.h"
+#include "eng/Sprite.h"
+#include "render_fixture.h"
 
 namespace {
 
@@ -70,6 +74,81 @@ TEST(NodeGeometry, LayerScalesAboutItsCentreButIgnoresItsAnchorForPosition) {
     EXPECT_NEAR(child->convertToWorldSpace({0, 0}).x, 10, 1e-4);
     EXPECT_NEAR(child->convertToWorldSpace({0, 0}).y, 20, 1e-4);
     eng::Director::destroyInstance();
+}
+
+// A sprite that can be made without a picture, for its texture rectangle.
+struct RectSprite : eng::Sprite {};
+
+// A new node with the same inputs: its transform is worked out from scratch.
+eng::AffineTransform freshTransformLike(const eng::Node* n) {
+    eng::Node* fresh = eng::Node::create();
+    fresh->setContentSize(n->getContentSize());
+    fresh->setAnchorPoint(n->getAnchorPoint());
+    fresh->ignoreAnchorPointForPosition(n->isIgnoreAnchorPointForPosition());
+    fresh->setPosition(n->getPosition());
+    fresh->setScaleX(n->getScaleX());
+    fresh->setScaleY(n->getScaleY());
+    fresh->setRotation(n->getRotation());
+    return fresh->nodeToParentTransform();
+}
+
+bool sameTransform(const eng::AffineTransform& t, const eng::AffineTransform& u) {
+    return t.a == u.a && t.b == u.b && t.c == u.c && t.d == u.d && t.tx == u.tx && t.ty == u.ty;
+}
+
+TEST(NodeGeometry, KeptTransformFollowsEverySetter) {
+    struct SetterCase {
+        const char* name;
+        std::function<void(RectSprite*)> change;
+    };
+    const SetterCase cases[] = {
+        {"setPosition", [](RectSprite* n) { n->setPosition(120, 80); }},
+        {"setPositionX", [](RectSprite* n) { n->setPositionX(30); }},
+        {"setPositionY", [](RectSprite* n) { n->setPositionY(-45); }},
+        {"setContentSize", [](RectSprite* n) { n->setContentSize({60, 20}); }},
+        {"setAnchorPoint", [](RectSprite* n) { n->setAnchorPoint({0.2f, 0.9f}); }},
+        {"setScale", [](RectSprite* n) { n->setScale(1.5f); }},
+        {"setScaleX", [](RectSprite* n) { n->setScaleX(-2); }},
+        {"setScaleY", [](RectSprite* n) { n->setScaleY(0.25f); }},
+        {"setRotation", [](RectSprite* n) { n->setRotation(33); }},
+        {"ignoreAnchorPointForPosition", [](RectSprite* n) { n->ignoreAnchorPointForPosition(true); }},
+        {"setTextureRect", [](RectSprite* n) { n->setTextureRect({0, 0, 90, 14}); }},
+        {"ignoreAnchorPointForPosition off", [](RectSprite* n) { n->ignoreAnchorPointForPosition(false); }},
+    };
+    RectSprite* node = eng::createNode<RectSprite>();
+    ASSERT_NE(node, nullptr);
+    node->setContentSize({10, 10});
+    for (const SetterCase& c : cases) {
+        const eng::AffineTransform before = node->nodeToParentTransform();  // kept from here on
+        c.change(node);
+        const eng::AffineTransform after = node->nodeToParentTransform();
+        EXPECT_FALSE(sameTransform(after, before)) << c.name << " should move the node";
+        EXPECT_TRUE(sameTransform(after, freshTransformLike(node))) << c.name;
+    }
+    eng::AutoreleasePool::instance().drain();
+}
+
+using KeptTransformDrawTest = rendertest::WindowFrameFixture;
+
+TEST_F(KeptTransformDrawTest, ADrawAfterAMoveShowsTheNodeAtItsNewPlace) {
+    const std::vector<uint8_t> red = rendertest::solid(40, 40, 255, 0, 0, 255);
+    eng::Scene* scene = eng::Scene::create();
+    eng::Sprite* sprite = eng::Sprite::createWithTexture(eng::Texture::createFromPixels(red.data(), 40, 40, true));
+    sprite->setPosition(200, 300);
+    scene->addChild(sprite);
+    director()->runWithScene(scene);
+    frames(1);
+    EXPECT_EQ(draw().at(200, 300).r, 255);
+
+    sprite->setPosition(500, 700);
+    sprite->setScale(2);  // 80 x 80 about the middle
+    const rendertest::WindowPicture moved = draw();
+    EXPECT_EQ(moved.at(200, 300).r, 0) << "the old place is empty";
+    EXPECT_EQ(moved.at(500, 700).r, 255);
+    EXPECT_EQ(moved.at(535, 735).r, 255) << "drawn at the new scale";
+
+    sprite->setRotation(45);
+    EXPECT_EQ(draw().at(535, 735).r, 0) << "the turned corner is no longer there";
 }
 
 TEST(NodeGeometry, SingularTransformMapsNowhere) {

@@ -78,6 +78,7 @@ public:
     void* getUserData() const { return userData_; }
     void setUserData(void* data) { userData_ = data; }
 
+    // Kept until a setter changes one of its inputs.
     AffineTransform nodeToParentTransform() const;
     AffineTransform nodeToWorldTransform() const;
     AffineTransform worldToNodeTransform() const;
@@ -152,6 +153,9 @@ protected:
     void insertChild(Node* child, int z);
     void setParent(Node* parent) { parent_ = parent; }
     void detachChild(Node* child, size_t index, bool cleanup);
+    // Call after writing any transform input (position, anchor, content size,
+    // scale, rotation, ignoreAnchor) directly rather than through its setter.
+    void markTransformDirty() { transformDirty_ = true; }
 
     Vec2 position_;
     Vec2 anchor_{0.5f, 0.5f};
@@ -173,6 +177,11 @@ protected:
     bool running_ = false;
     bool pausedByUser_ = false;
     GridBase* grid_ = nullptr;
+
+private:
+    AffineTransform computeNodeToParentTransform() const;
+    mutable AffineTransform nodeToParent_;
+    mutable bool transformDirty_ = true;
 };
 
 // The usual factory: new T, init(), autorelease; null when init fails.

@@ -15,6 +15,7 @@ Layer* Layer::create() {
 Layer::Layer() {
     ignoreAnchor_ = true;
     contentSize_ = Director::getInstance()->getWinSize();
+    markTransformDirty();
 }
 
 bool Layer::init() { return true; }
@@ -71,6 +72,7 @@ bool LayerColor::initWithColor(Color4B color, float width, float height) {
     color_ = Color3B(color.r, color.g, color.b);
     opacity_ = color.a;
     contentSize_ = Size(width, height);
+    markTransformDirty();
     return init();
 }
 

@@ -34,14 +34,38 @@ Node::~Node() {
     }
 }
 
-void Node::setPosition(Vec2 position) { position_ = position; }
-void Node::setAnchorPoint(Vec2 anchor) { anchor_ = anchor; }
-void Node::ignoreAnchorPointForPosition(bool ignore) { ignoreAnchor_ = ignore; }
-void Node::setContentSize(Size size) { contentSize_ = size; }
-void Node::setScale(float s) { scaleX_ = scaleY_ = s; }
-void Node::setScaleX(float s) { scaleX_ = s; }
-void Node::setScaleY(float s) { scaleY_ = s; }
-void Node::setRotation(float degrees) { rotation_ = degrees; }
+void Node::setPosition(Vec2 position) {
+    position_ = position;
+    markTransformDirty();
+}
+void Node::setAnchorPoint(Vec2 anchor) {
+    anchor_ = anchor;
+    markTransformDirty();
+}
+void Node::ignoreAnchorPointForPosition(bool ignore) {
+    ignoreAnchor_ = ignore;
+    markTransformDirty();
+}
+void Node::setContentSize(Size size) {
+    contentSize_ = size;
+    markTransformDirty();
+}
+void Node::setScale(float s) {
+    scaleX_ = scaleY_ = s;
+    markTransformDirty();
+}
+void Node::setScaleX(float s) {
+    scaleX_ = s;
+    markTransformDirty();
+}
+void Node::setScaleY(float s) {
+    scaleY_ = s;
+    markTransformDirty();
+}
+void Node::setRotation(float degrees) {
+    rotation_ = degrees;
+    markTransformDirty();
+}
 
 float Node::getScale() const {
     ENG_ASSERT(scaleX_ == scaleY_, "getScale with different x and y scales");
@@ -53,6 +77,14 @@ Vec2 Node::getAnchorPointInPoints() const {
 }
 
 AffineTransform Node::nodeToParentTransform() const {
+    if (transformDirty_) {
+        nodeToParent_ = computeNodeToParentTransform();
+        transformDirty_ = false;
+    }
+    return nodeToParent_;
+}
+
+AffineTransform Node::computeNodeToParentTransform() const {
     const Vec2 ap = getAnchorPointInPoints();
     const double rad = double(rotation_) * kDegToRad;
     const double c = std::cos(rad), s = std::sin(rad);

@@ -14,6 +14,7 @@ Scene* Scene::create() {
 Scene::Scene() {
     ignoreAnchor_ = true;
     contentSize_ = Director::getInstance()->getWinSize();
+    markTransformDirty();
 }
 
 }  // namespace eng

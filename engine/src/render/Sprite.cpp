@@ -46,6 +46,7 @@ bool Sprite::initWithTexture(Texture* texture, Rect rectInPixels) {
     texture_ = texture;
     rect_ = rectInPixels;
     contentSize_ = rectInPixels.size;
+    markTransformDirty();
     blend_ = defaultBlendFor(texture);
     return init();
 }
@@ -72,6 +73,7 @@ void Sprite::setDisplayFrame(SpriteFrame* frame) {
 void Sprite::setTextureRect(Rect rectInPixels) {
     rect_ = rectInPixels;
     contentSize_ = rectInPixels.size;
+    markTransformDirty();
 }
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& t) {
