@@ -35,14 +35,14 @@ const TrayButtonRow kTray[] = {
 };
 
 // The pictures that follow the finger, and their hidden hit areas; parked on the level.
-struct ToolRow {
+struct ToolPictureRow {
     eng::Sprite* BackHandView::*tool;
     const char* picture;
     int z;
     bool hidden;
 };
 
-const ToolRow kTools[] = {
+const ToolPictureRow kToolPictures[] = {
     {&BackHandView::forkTool, "BackHand_fork_ Remover1.png", 6, false},
     {&BackHandView::forkToolTouchArea, "Fork-remover_Touch.png", 6, true},
     {&BackHandView::iceTool, "BackHand_Ice.png", 6, false},
@@ -168,7 +168,7 @@ void BackHandView::addToolPictures() {
     dishTouchArea->setScaleY(2 * sy);
     dishTouchArea->setVisible(false);
 
-    for (const ToolRow& row : kTools) {
+    for (const ToolPictureRow& row : kToolPictures) {
         eng::Sprite* tool = parkedPicture(this, row.picture, row.z);
         tool->setVisible(!row.hidden);
         this->*row.tool = tool;

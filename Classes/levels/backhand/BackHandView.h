@@ -270,21 +270,11 @@ private:
     // Progress.
     bool firstSetDone() const;
 
-    // Tool machine.
-    struct ToolHandlers {
-        int tool;
-        void (BackHandView::*pickUp)();
-        void (BackHandView::*release)();
-    };
-    static constexpr int kHandlerCount = 12;  // every tool number but none
-    static const ToolHandlers kHandlers[kHandlerCount];
+    // Tool machine: the core's, over this table.
+    static const ToolRow<BackHandView> kTools[12];  // every tool number but none
 
     bool pickUpFromTray();
-    void pickUp(int tool);
-    void takeFromTray(eng::Sprite* button);
     void raiseTool(eng::Sprite* tool);
-    void pickUpFirstSetCommon(int hint);
-    void pickUpSecondSetCommon(int hint);
     void pickUpTweezers();
     void pickUpIce();
     void pickUpCotton();
@@ -295,18 +285,15 @@ private:
     void pickUpSecondCotton();
     void pickUpBandage();
     void pickUpScissors();
-    void release();
     void releaseTweezers();
     void releaseTweezersWithThorn();
-    void releaseIce();
     void releaseCotton();
     void releaseSpray();
     void releaseInjection();
-    void releasePlunger();
     void releaseDrill();
+    void settleDrill();
     void releaseSecondCotton();
-    void releaseBandage();
-    void releaseScissors();
+    void settleSecondCotton();
     void sendTweezersHome();
     SyringeParts syringe() const;
     void sendSyringeHome(bool emptied);

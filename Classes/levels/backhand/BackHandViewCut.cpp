@@ -144,14 +144,11 @@ void BackHandView::makeStitch() {
 
 void BackHandView::needleDone(eng::Vec2 at) {
     needleTool->setPosition(at - pt(0, 50));
-    sendHome(needleTool, {235, 70}, 0.2f);
     for (eng::Sprite* area : {stitchEntryArea, stitchExitArea, needleTipArea, needleEyeArea, needleCover}) {
         area->stopAllActions();
         park(area);
     }
-    buttonBack(needleButton, {235, 70}, 0.2f);
-    currentTool = NoTool;
-    fun_Hide_hint(7);
+    putToolAway(kTools, Needle);
     fun_DisableTools();
     cotton2Enabled = 1;
     handOver(needleButton, cotton2Button);
@@ -159,7 +156,6 @@ void BackHandView::needleDone(eng::Vec2 at) {
         stitchesPraised = 1;
         taskPraise();
     }
-    fun_Show_Settings();
 }
 
 // ---- Second cotton ---------------------------------------------------------
@@ -208,7 +204,7 @@ void BackHandView::dragBandage() {
     bandageButton->runAction(ZorSequence::applySequence(eng::Place::create(pt(525, 80)), ZorShow::create(), nullptr));
     bigBandage->setPosition(pt(427, 438));
     bandagePlaced = 1;
-    currentTool = NoTool;
+    endToolDrive();
     if (BandAidGlobalView* popUp = BandAidGlobalView::create()) addChild(popUp, 700);
     ZorSound::playEffect("band-aid Pop Up.m4a");
     ZorTimer::ZorSchedule(this, schedule_selector(BackHandView::fun_Selected_bandage));

@@ -26,21 +26,7 @@ bool allSet(const int* flags, int count) {
 }  // namespace
 
 void BackHandView::levelTouchMoved() {
-    switch (currentTool) {
-        case Tweezers: dragTweezers(); break;
-        case TweezersWithThorn: dragThorn(); break;
-        case Ice: dragIce(); break;
-        case Cotton: dragCotton(); break;
-        case Spray: dragSpray(); break;
-        case Injection: dragInjection(); break;
-        case Plunger: dragPlunger(); break;
-        case Drill: dragDrill(); break;
-        case Needle: dragNeedle(); break;
-        case SecondCotton: dragSecondCotton(); break;
-        case Bandage: dragBandage(); break;
-        case Scissors: dragScissors(); break;
-        default: break;
-    }
+    dragTool(kTools);
     eng::log("%f,%f", touchPoint.x, touchPoint.y);
 }
 
@@ -83,7 +69,7 @@ void BackHandView::closeOnThorn(int i) {
                                    ZorMoveTo::applyMove(0.5f, hand.x - swing.x, hand.y - swing.y), nullptr)));
 
     handLayer->reorderChild(thornShadows[i], 8);
-    currentTool = NoTool;
+    endToolDrive();
     thornHeld = 1;
 }
 
@@ -144,16 +130,12 @@ void BackHandView::carryThorn(int i) {
     thornShadows[i]->setPosition(forkToolTouchArea->getPosition() + pt(offset.x, offset.y));
     if (!meets(thornShadows[i], dishTouchArea)) return;
 
-    scheduleRandomExpression();
     fun_part1_CompleteCheck();
     ZorSound::playEffect("putting pin on tray.m4a");
-    fun_Show_Settings();
     ZorImage::imageChange(forkTool, "BackHand_fork_ Remover1.png");
     landThorn(i, 0.1f, 0.1f);
     sendTweezersHome();
-    fun_HandMovement();
-    currentTool = NoTool;
-    fun_Hide_hint(1);
+    putToolAway(kTools, TweezersWithThorn);
 }
 
 // ---- Ice -------------------------------------------------------------------
@@ -269,7 +251,7 @@ void BackHandView::dragInjection() {
         Syringe::placeAround(syringe(), dot + pt(0, 110));
         eng::log("%f,%f", dot.x, dot.y);
         syringeDot = j;
-        currentTool = NoTool;
+        endToolDrive();
         syringeInDot = 1;
         return;
     }

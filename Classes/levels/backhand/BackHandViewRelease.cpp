@@ -10,118 +10,46 @@
 
 // ---- Touch ended -----------------------------------------------------------
 
-void BackHandView::levelTouchEnded() { release(); }
-
-void BackHandView::release() {
-    for (const ToolHandlers& row : kHandlers)
-        if (row.tool == currentTool && row.release) (this->*row.release)();
-}
-
-void BackHandView::releaseIce() {
-    scheduleRandomExpression();
-    fun_part1_CompleteCheck();
-    fun_Ice_indication_Hide();
-    fun_Show_Settings();
-    fun_Hide_hint(2);
-    sendHome(iceTool, {235, 63}, 0.2f);
-    sendHome(iceToolTouchArea, {235, 63}, 0.2f);
-    buttonBack(iceButton, {235, 63}, 0.2f);
-    fun_HandMovement();
-    currentTool = NoTool;
-}
+void BackHandView::levelTouchEnded() { letGoOfTool(kTools); }
 
 void BackHandView::releaseCotton() {
-    scheduleRandomExpression();
     fun_part1_CompleteCheck();
     cottonSoundOn = 0;
     ZorSound::stopEffect(cottonSoundId);
-    fun_Blood_indication_Hide();
-    fun_Show_Settings();
-    fun_Hide_hint(4);
-    sendHome(cottonTool, {525, 68}, 0.2f);
-    buttonBack(cottonButton, {525, 68}, 0.2f);
     park(cottonToolTouchArea);
-    fun_HandMovement();
-    currentTool = NoTool;
 }
 
 void BackHandView::releaseSpray() {
-    scheduleRandomExpression();
     fun_part1_CompleteCheck();
     ZorSound::stopEffect(spraySoundId);
-    fun_Injury_indication_Hide();
-    fun_Show_Settings();
-    fun_Hide_hint(5);
     SprayCan::sendHome({sprayTool, sprayMist1, sprayMist2}, {660, 106}, 0.2f);
-    buttonBack(sprayButton, {660, 106}, 0.2f);
-    fun_HandMovement();
-    currentTool = NoTool;
 }
 
 void BackHandView::releaseInjection() {
-    scheduleRandomExpression();
     injectionSoundOn = 0;
-    fun_Injection_indication_Hide();
-    fun_Show_Settings();
-    fun_Hide_hint(3);
     sendSyringeHome(false);
-    buttonBack(injectionButton, {378, 126}, 0.3f);
-    fun_HandMovement();
-    currentTool = NoTool;
 }
 
-// The plunger stays in hand, its sound paused, until the dot is done.
-void BackHandView::releasePlunger() {
-    ZorSound::pauseEffect(injectionSoundId);
-    injectionSoundPaused = 1;
-}
+void BackHandView::releaseDrill() { ZorSound::stopEffect(drillSoundId); }
 
-void BackHandView::releaseDrill() {
-    ZorSound::stopEffect(drillSoundId);
-    fun_Show_Settings();
-    fun_Hide_hint(6);
-    sendHome(drillTool, {104, 110}, 0.2f);
-    sendHome(drillToolTouchArea, {104, 110}, 0.2f);
-    buttonBack(drillButton, {104, 110}, 0.2f);
-    if (bigGermHits[0] && bigGermHits[1] && bigGermHits[2] && bigGermHits[3]) {
-        fun_DisableTools();
-        needleEnabled = 1;
-        handOver(drillButton, needleButton);
-    }
-    currentTool = NoTool;
+void BackHandView::settleDrill() {
+    if (!(bigGermHits[0] && bigGermHits[1] && bigGermHits[2] && bigGermHits[3])) return;
+    fun_DisableTools();
+    needleEnabled = 1;
+    handOver(drillButton, needleButton);
 }
 
 void BackHandView::releaseSecondCotton() {
     cotton2SoundOn = 0;
     ZorSound::stopEffect(cotton2SoundId);
-    fun_Show_Settings();
-    fun_Hide_hint(8);
-    sendHome(cotton2Tool, {378, 70}, 0.2f);
-    buttonBack(cotton2Button, {378, 70}, 0.2f);
     park(cotton2TouchArea);
-    if (zoomBloodDone[0] && zoomBloodDone[1] && zoomBloodDone[2]) {
-        fun_DisableTools();
-        bandageEnabled = 1;
-        handOver(cotton2Button, bandageButton);
-    }
-    currentTool = NoTool;
 }
 
-// The settings overlay stays hidden: the bandage pop-up comes next.
-void BackHandView::releaseBandage() {
-    fun_Hide_hint(9);
-    sendHome(bigBandage, {525, 80}, 0.2f);
-    buttonBack(bandageButton, {525, 80}, 0.2f);
-    currentTool = NoTool;
-}
-
-void BackHandView::releaseScissors() {
-    fun_Show_Settings();
-    fun_Hide_hint(10);
-    sendHome(scissorsTool, {660, 106}, 0.2f);
-    sendHome(scissorsTouchArea, {660, 106}, 0.2f);
-    buttonBack(scissorsButton, {660, 106}, 0.2f);
-    currentTool = NoTool;
+void BackHandView::settleSecondCotton() {
+    if (!(zoomBloodDone[0] && zoomBloodDone[1] && zoomBloodDone[2])) return;
+    fun_DisableTools();
+    bandageEnabled = 1;
+    handOver(cotton2Button, bandageButton);
 }
 
 // The tweezers let go of everything they held: no thorn, no dish waiting.
@@ -139,23 +67,13 @@ void BackHandView::sendTweezersHome() {
 }
 
 void BackHandView::releaseTweezers() {
-    scheduleRandomExpression();
-    fun_Fork_indication_Hide();
-    fun_Show_Settings();
-    fun_Hide_hint(1);
     sendTweezersHome();
     for (int i = 0; i < kThorns; ++i)
         if (!thornDone[i]) startThornWiggle(thornShadows[i]);
     stopAndPark(thornPullHand);
-    fun_HandMovement();
-    currentTool = NoTool;
 }
 
 void BackHandView::releaseTweezersWithThorn() {
-    scheduleRandomExpression();
-    fun_Fork_indication_Hide();
-    fun_Show_Settings();
-    fun_Hide_hint(1);
     ZorImage::imageChange(forkTool, "BackHand_fork_ Remover1.png");
     if (heldThorn >= 0 && heldThorn < kThorns) {
         const int i = heldThorn;
@@ -180,8 +98,6 @@ void BackHandView::releaseTweezersWithThorn() {
     }
     sendTweezersHome();
     stopAndPark(thornPullHand);
-    fun_HandMovement();
-    currentTool = NoTool;
 }
 
 // The thorn flies onto the dish and off the right edge; the dish slides out after it.

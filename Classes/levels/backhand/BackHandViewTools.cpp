@@ -43,21 +43,53 @@ const TapRow kTapOrder[] = {
 
 }  // namespace
 
-// What picking up and letting go of each tool does. The needle has no release:
-// it stays in hand until the tenth stitch.
-const BackHandView::ToolHandlers BackHandView::kHandlers[kHandlerCount] = {
-    {Tweezers, &BackHandView::pickUpTweezers, &BackHandView::releaseTweezers},
-    {TweezersWithThorn, nullptr, &BackHandView::releaseTweezersWithThorn},
-    {Ice, &BackHandView::pickUpIce, &BackHandView::releaseIce},
-    {Cotton, &BackHandView::pickUpCotton, &BackHandView::releaseCotton},
-    {Spray, &BackHandView::pickUpSpray, &BackHandView::releaseSpray},
-    {Injection, &BackHandView::pickUpInjection, &BackHandView::releaseInjection},
-    {Plunger, nullptr, &BackHandView::releasePlunger},
-    {Drill, &BackHandView::pickUpDrill, &BackHandView::releaseDrill},
-    {Needle, &BackHandView::pickUpNeedle, nullptr},
-    {SecondCotton, &BackHandView::pickUpSecondCotton, &BackHandView::releaseSecondCotton},
-    {Bandage, &BackHandView::pickUpBandage, &BackHandView::releaseBandage},
-    {Scissors, &BackHandView::pickUpScissors, &BackHandView::releaseScissors},
+// What the core does with each tool, and this level's own steps for it. The
+// needle stays in hand until the tenth stitch; the plunger until its dot is done.
+namespace {
+using Row = ToolRow<BackHandView>;
+using B = BackHandView;
+constexpr const char* kPick = "Selecting any tool.m4a";
+constexpr unsigned kFirstSet = kFaceStillWhileHeld | kFaceFreeWhenAway | kHandStillWhileHeld | kHandFreeWhenAway;
+}  // namespace
+
+const Row BackHandView::kTools[12] = {
+    {.tool = Tweezers, .button = &B::forkButton, .slot = {104, 45}, .hint = 1, .pickSound = kPick,
+     .traits = kFirstSet, .showIndication = &B::fun_Fork_Indication_Visible,
+     .hideIndication = &B::fun_Fork_indication_Hide, .pickUp = &B::pickUpTweezers, .drag = &B::dragTweezers,
+     .release = &B::releaseTweezers},
+    {.tool = TweezersWithThorn, .button = &B::forkButton, .slot = {104, 45}, .hint = 1,
+     .traits = kFaceFreeWhenAway | kHandFreeWhenAway, .hideIndication = &B::fun_Fork_indication_Hide,
+     .drag = &B::dragThorn, .release = &B::releaseTweezersWithThorn},
+    {.tool = Ice, .button = &B::iceButton, .nodes = {&B::iceTool, &B::iceToolTouchArea}, .slot = {235, 63},
+     .hint = 2, .pickSound = kPick, .traits = kFirstSet, .showIndication = &B::fun_Ice_Indication_Visible,
+     .hideIndication = &B::fun_Ice_indication_Hide, .pickUp = &B::pickUpIce, .drag = &B::dragIce,
+     .release = &B::fun_part1_CompleteCheck},
+    {.tool = Cotton, .button = &B::cottonButton, .nodes = {&B::cottonTool}, .slot = {525, 68}, .hint = 4,
+     .pickSound = kPick, .traits = kFirstSet, .showIndication = &B::fun_Blood_Indication_Visible,
+     .hideIndication = &B::fun_Blood_indication_Hide, .pickUp = &B::pickUpCotton, .drag = &B::dragCotton,
+     .release = &B::releaseCotton},
+    {.tool = Spray, .button = &B::sprayButton, .slot = {660, 106}, .hint = 5, .pickSound = kPick,
+     .traits = kFirstSet & ~kFaceStillWhileHeld, .showIndication = &B::fun_Injury_Indication_Visible,
+     .hideIndication = &B::fun_Injury_indication_Hide, .pickUp = &B::pickUpSpray, .drag = &B::dragSpray,
+     .release = &B::releaseSpray},
+    {.tool = Injection, .button = &B::injectionButton, .slot = {378, 126}, .seconds = 0.3f, .hint = 3,
+     .pickSound = kPick, .traits = kFirstSet & ~kFaceStillWhileHeld,
+     .showIndication = &B::fun_Injection_Indication_Visible, .hideIndication = &B::fun_Injection_indication_Hide,
+     .pickUp = &B::pickUpInjection, .drag = &B::dragInjection, .release = &B::releaseInjection},
+    {.tool = Plunger, .traits = kStaysInHand, .drag = &B::dragPlunger, .release = &B::restPlunger},
+    {.tool = Drill, .button = &B::drillButton, .nodes = {&B::drillTool, &B::drillToolTouchArea},
+     .slot = {104, 110}, .hint = 6, .pickSound = kPick, .pickUp = &B::pickUpDrill, .drag = &B::dragDrill,
+     .release = &B::releaseDrill, .settle = &B::settleDrill},
+    {.tool = Needle, .button = &B::needleButton, .nodes = {&B::needleTool}, .slot = {235, 70}, .hint = 7, .pickSound = kPick,
+     .traits = kStaysInHand, .pickUp = &B::pickUpNeedle, .drag = &B::dragNeedle},
+    {.tool = SecondCotton, .button = &B::cotton2Button, .nodes = {&B::cotton2Tool}, .slot = {378, 70}, .hint = 8,
+     .pickSound = kPick, .pickUp = &B::pickUpSecondCotton, .drag = &B::dragSecondCotton,
+     .release = &B::releaseSecondCotton, .settle = &B::settleSecondCotton},
+    // The settings stay hidden: the bandage pop-up comes next.
+    {.tool = Bandage, .button = &B::bandageButton, .nodes = {&B::bigBandage}, .slot = {525, 80}, .hint = 9,
+     .pickSound = kPick, .traits = kFrameStaysAway, .pickUp = &B::pickUpBandage, .drag = &B::dragBandage},
+    {.tool = Scissors, .button = &B::scissorsButton, .nodes = {&B::scissorsTool, &B::scissorsTouchArea},
+     .slot = {660, 106}, .hint = 10, .pickSound = kPick, .pickUp = &B::pickUpScissors, .drag = &B::dragScissors},
 };
 
 // ---- Touch began -----------------------------------------------------------
@@ -73,7 +105,7 @@ bool BackHandView::pickUpFromTray() {
         if (!hits(this->*row.box)) continue;
         switch (row.action) {
             case TapAction::HoldThorn: currentTool = TweezersWithThorn; break;
-            case TapAction::PickUp: pickUp(row.tool); break;
+            case TapAction::PickUp: pickUpTool(kTools, row.tool); break;
             case TapAction::Plunger:
                 currentTool = Plunger;
                 plungerStart = plungerLast = touchPoint;
@@ -85,47 +117,13 @@ bool BackHandView::pickUpFromTray() {
     return false;
 }
 
-// Shared by ice, cotton and spray: the patient part and the resets of the other first-set tools.
-void BackHandView::pickUpFirstSetCommon(int hint) {
-    fun_Hide_Settings();
-    fun_hint(hint);
-    fun_reset_ForkRemover();
-    fun_resetInjection();
-}
-
-void BackHandView::pickUpSecondSetCommon(int hint) {
-    fun_Hide_Settings();
-    fun_hint(hint);
-    fun_DisableTools();
-}
-
-// Every pick-up plays the pick-up sound and takes the button off the tray.
-void BackHandView::takeFromTray(eng::Sprite* button) {
-    ZorSound::playEffect("Selecting any tool.m4a");
-    button->stopAllActions();
-    button->setVisible(false);
-    park(button);
-}
-
-void BackHandView::pickUp(int tool) {
-    for (const ToolHandlers& row : kHandlers)
-        if (row.tool == tool && row.pickUp) (this->*row.pickUp)();
-}
-
 void BackHandView::pickUpTweezers() {
-    takeFromTray(forkButton);
-    ZorTimer::ZorUnschedule(this, schedule_selector(PatientCharacter::RandomExpression));
     for (int i = 0; i < kThorns; ++i) {
         if (thornDone[i]) continue;
         thornShadows[i]->stopAllActions();
         thornShadows[i]->setRotation(0);
     }
-    currentTool = Tweezers;
-    fun_Fork_Indication_Visible();
-    fun_Hide_Settings();
     fun_resetInjection();
-    fun_hint(1);
-    fun_StopHandmovement();
     raiseTool(forkTool);
     toolPop(forkTool);
     forkTool->setPosition(touchPoint);
@@ -133,13 +131,9 @@ void BackHandView::pickUpTweezers() {
 }
 
 void BackHandView::pickUpIce() {
-    takeFromTray(iceButton);
-    ZorTimer::ZorUnschedule(this, schedule_selector(PatientCharacter::RandomExpression));
     patientShows(&PatientCharacter::HappyExpression, 1.5f);
-    fun_Ice_Indication_Visible();
-    pickUpFirstSetCommon(2);
-    currentTool = Ice;
-    fun_StopHandmovement();
+    fun_reset_ForkRemover();
+    fun_resetInjection();
     raiseTool(iceTool);
     iceTool->setPosition(pt(235, 63));
     toolPop(iceTool);
@@ -147,13 +141,9 @@ void BackHandView::pickUpIce() {
 }
 
 void BackHandView::pickUpCotton() {
-    takeFromTray(cottonButton);
-    ZorTimer::ZorUnschedule(this, schedule_selector(PatientCharacter::RandomExpression));
     patientShows(&PatientCharacter::HappyExpression, 1.5f);
-    fun_Blood_Indication_Visible();
-    pickUpFirstSetCommon(4);
-    currentTool = Cotton;
-    fun_StopHandmovement();
+    fun_reset_ForkRemover();
+    fun_resetInjection();
     raiseTool(cottonTool);
     ZorImage::imageChange(cottonTool, "BackHand_Cotton.png");
     cottonTool->setPosition(pt(525, 68));
@@ -163,11 +153,8 @@ void BackHandView::pickUpCotton() {
 
 void BackHandView::pickUpSpray() {
     spraySoundId = ZorSound::playEffect("spray.m4a", true);
-    takeFromTray(sprayButton);
-    fun_Injury_Indication_Visible();
-    pickUpFirstSetCommon(5);
-    currentTool = Spray;
-    fun_StopHandmovement();
+    fun_reset_ForkRemover();
+    fun_resetInjection();
     raiseTool(sprayTool);
     sprayTool->setPosition(pt(660, 106));
     toolPop(sprayTool);
@@ -181,17 +168,11 @@ void BackHandView::pickUpSpray() {
 }
 
 void BackHandView::pickUpInjection() {
-    takeFromTray(injectionButton);
     if (!injectionVoiceSaid) {
         ZorSound::playEffect("injection_Vocal.m4a");
         injectionVoiceSaid = 1;
     }
-    fun_Injection_Indication_Visible();
-    fun_Hide_Settings();
-    currentTool = Injection;
     fun_reset_ForkRemover();
-    fun_hint(3);
-    fun_StopHandmovement();
     Syringe::placeAround(syringe(), pt(378, 126));
     for (eng::Sprite* part : {syringeBody, syringeFluidTop, syringeFluid, syringePlunger}) part->setVisible(true);
     plungerTouchArea->setPosition(pt(378, 126 + 60));
@@ -203,10 +184,8 @@ void BackHandView::pickUpDrill() {
         drillVoiceId = ZorSound::playEffect("the drill can kill the germs.m4a");
         drillVoiceSaid = 1;
     }
-    takeFromTray(drillButton);
-    pickUpSecondSetCommon(6);
+    fun_DisableTools();
     drillEnabled = 1;
-    currentTool = Drill;
     drillTool->stopAllActions();
     drillTool->setVisible(true);
     drillTool->setPosition(pt(104, 110));
@@ -217,10 +196,8 @@ void BackHandView::pickUpDrill() {
 
 void BackHandView::pickUpNeedle() {
     ZorSound::playEffect("take the stitches to close the wound.m4a");
-    takeFromTray(needleButton);
-    pickUpSecondSetCommon(7);
+    fun_DisableTools();
     needleEnabled = 1;
-    currentTool = Needle;
     needleTool->stopAllActions();
     needleTool->setVisible(true);
     reorderChild(needleTool, 10);
@@ -232,10 +209,8 @@ void BackHandView::pickUpNeedle() {
 }
 
 void BackHandView::pickUpSecondCotton() {
-    takeFromTray(cotton2Button);
-    pickUpSecondSetCommon(8);
+    fun_DisableTools();
     cotton2Enabled = 1;
-    currentTool = SecondCotton;
     raiseTool(cotton2Tool);
     ZorImage::imageChange(cotton2Tool, "BackHand_Cotton.png");
     cotton2Tool->setPosition(pt(378, 70));
@@ -248,10 +223,8 @@ void BackHandView::pickUpBandage() {
         bandageVoiceId = ZorSound::playEffect("band-aid time.m4a");
         bandageVoiceSaid = 1;
     }
-    takeFromTray(bandageButton);
-    pickUpSecondSetCommon(9);
+    fun_DisableTools();
     bandageEnabled = 1;
-    currentTool = Bandage;
     raiseTool(bigBandage);
     bigBandage->setPosition(pt(525, 80));
     toolPop(bigBandage);
@@ -262,10 +235,8 @@ void BackHandView::pickUpScissors() {
         scissorsVoiceId = ZorSound::playEffect("time to cut the stitches now.m4a");
         scissorsVoiceSaid = 1;
     }
-    takeFromTray(scissorsButton);
-    pickUpSecondSetCommon(10);
+    fun_DisableTools();
     scissorsEnabled = 1;
-    currentTool = Scissors;
     raiseTool(scissorsTool);
     scissorsTool->setRotation(55);
     ZorImage::imageChange(scissorsTool, "BackHand_Scissors-1.png");

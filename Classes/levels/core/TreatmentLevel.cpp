@@ -365,3 +365,39 @@ bool TreatmentLevel::hits(const eng::Node* node) const {
 bool TreatmentLevel::meets(const eng::Node* a, const eng::Node* b) {
     return a->boundingBox().intersectsRect(b->boundingBox());
 }
+
+// ---- The tool machine ------------------------------------------------------
+
+void TreatmentLevel::takeTool(const ToolPlaces& tool) {
+    if (tool.pickSound) ZorSound::playEffect(tool.pickSound);
+    if (tool.button && !(tool.traits & kTakenBefore)) {
+        tool.button->stopAllActions();
+        tool.button->setVisible(false);
+        park(tool.button);
+    }
+    if (tool.traits & kFaceStillWhileHeld)
+        ZorTimer::ZorUnschedule(this, schedule_selector(PatientCharacter::RandomExpression));
+    fun_Hide_Settings();
+    if (!(tool.traits & kTakenBefore)) fun_hint(tool.hint);
+    if (tool.traits & kHandStillWhileHeld) fun_StopHandmovement();
+    currentTool = tool.tool;
+}
+
+// Putting a tool away, once for every tool of every level.
+void TreatmentLevel::sendToolHome(const ToolPlaces& tool) {
+    if (!(tool.traits & kFrameStaysAway)) fun_Show_Settings();
+    fun_Hide_hint(tool.hint);
+    for (eng::Sprite* node : tool.nodes)
+        if (node) sendHome(node, tool.slot, tool.seconds);
+    if (tool.button && !(tool.traits & kButtonBackByLevel)) buttonBack(tool.button, tool.slot, tool.seconds);
+    if ((tool.traits & kHandFreeWhenAway) && handMayMove()) fun_HandMovement();
+    if (tool.traits & kFaceFreeWhenAway) scheduleRandomExpression();
+    endToolDrive();
+}
+
+void TreatmentLevel::endToolDrive() { currentTool = 0; }
+
+void TreatmentLevel::restPlunger() {
+    if (injectionSoundId) ZorSound::pauseEffect(injectionSoundId);
+    injectionSoundPaused = 1;
+}

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "PatientCharacter.h"
+#include "ToolRow.h"
 #include "ZorDesign.h"
 #include "eng/Layer.h"
 #include "eng/Menu.h"
@@ -162,10 +163,67 @@ protected:
     static void sendOffRight(eng::Node* node);
     void restDragClock();
 
+    // ---- The tool machine over a level's table of tools ----
+    // Takes the tool off the tray into the finger.
+    template <class Level, size_t N>
+    void pickUpTool(const ToolRow<Level> (&tools)[N], int tool);
+    // The tool in hand follows the finger.
+    template <class Level, size_t N>
+    void dragTool(const ToolRow<Level> (&tools)[N]);
+    // The finger lifts: the tool's own steps, then it is put away unless it stays in hand.
+    template <class Level, size_t N>
+    void letGoOfTool(const ToolRow<Level> (&tools)[N]);
+    // Home with its nodes, its button back, the frame shown and no tool in hand.
+    template <class Level, size_t N>
+    void putToolAway(const ToolRow<Level> (&tools)[N], int tool);
+    // The finger no longer drives a tool; what it held stays where it is.
+    void endToolDrive();
+    // A plunger let go rests in hand, its sound paused.
+    void restPlunger();
+    // Whether the hand may sway again once a tool is away.
+    virtual bool handMayMove() const { return true; }
+
 private:
+    void takeTool(const ToolPlaces& tool);
+    void sendToolHome(const ToolPlaces& tool);
+
     const eng::Touch* drivingTouchIn(const eng::TouchSet& touches) const;
     void pressNavigation(eng::MenuItemImage* button, float turn, eng::SEL_SCHEDULE then);
 
     LevelFrameRow frame_;
     int drivingFinger_ = kNoFinger;
 };
+
+template <class Level, size_t N>
+void TreatmentLevel::pickUpTool(const ToolRow<Level> (&tools)[N], int tool) {
+    const ToolRow<Level>* row = findTool(tools, tool);
+    if (!row) return;
+    Level& level = static_cast<Level&>(*this);
+    takeTool(row->placesIn(level));
+    if (row->showIndication) (level.*row->showIndication)();
+    if (row->pickUp) (level.*row->pickUp)();
+}
+
+template <class Level, size_t N>
+void TreatmentLevel::dragTool(const ToolRow<Level> (&tools)[N]) {
+    const ToolRow<Level>* row = findTool(tools, currentTool);
+    if (row && row->drag) (static_cast<Level&>(*this).*row->drag)();
+}
+
+template <class Level, size_t N>
+void TreatmentLevel::letGoOfTool(const ToolRow<Level> (&tools)[N]) {
+    const ToolRow<Level>* row = findTool(tools, currentTool);
+    if (!row) return;
+    if (row->release) (static_cast<Level&>(*this).*row->release)();
+    if (!(row->traits & kStaysInHand)) putToolAway(tools, row->tool);
+}
+
+template <class Level, size_t N>
+void TreatmentLevel::putToolAway(const ToolRow<Level> (&tools)[N], int tool) {
+    const ToolRow<Level>* row = findTool(tools, tool);
+    if (!row) return;
+    Level& level = static_cast<Level&>(*this);
+    if (row->hideIndication) (level.*row->hideIndication)();
+    sendToolHome(row->placesIn(level));
+    if (row->settle) (level.*row->settle)();
+}
