@@ -444,7 +444,7 @@ void FrontHandView::react(void (PatientCharacter::*expression)()) {
 
 // The hand sways only while the whole hand is shown: not on the zoomed fingertip.
 void FrontHandView::handMovement() {
-    if (!drillEnabled) fun_HandMovement();
+    if (handMayMove()) fun_HandMovement();
 }
 
 void FrontHandView::praise(int& praisedFlag) {

@@ -210,6 +210,9 @@ private:
     eng::Scene* nextScene() override;
     eng::Scene* previousScene() override;
     bool plungerMayRest() const override;
+    bool handMayMove() const override { return !drillEnabled; }
+
+    static const ToolRow<FrontHandView> kTools[9];
 
     // Build helpers.
     eng::Sprite* addPicture(eng::Node* parent, const char* file, float x, float y, int z);
@@ -228,7 +231,6 @@ private:
     void praise(int& praisedFlag);  // the task praise, once per flag
 
     // First tool set (FrontHandViewTools.cpp).
-    void startToolTake(int hint);
     void takeTweezers();
     void takeIce();
     void takeSyringe();
@@ -248,9 +250,7 @@ private:
     void movePlunger();
     void finishInjection();
     void sendSyringeToTray();
-    void endTweezers();
     void endTweezersHolding();
-    void endIce();
     void endCotton();
     void endSpray();
     void endSyringe();
@@ -261,6 +261,7 @@ private:
     void moveDrill();
     void killGerm(int i);
     void endDrill();
+    void settleDrill();
     void takeXray();
     void moveScanner();
     void findBone();

@@ -23,7 +23,45 @@ namespace {
 
 DesignPoint slotOf(TrayIndex index) { return kTray[index].slot; }
 
+using Row = ToolRow<FrontHandView>;
+using F = FrontHandView;
+constexpr unsigned kFirstSet = kFaceStillWhileHeld | kFaceFreeWhenAway | kHandStillWhileHeld | kHandFreeWhenAway;
+
 }  // namespace
+
+// What the core does with each tool, and this level's own steps for it. The
+// plunger stays in hand until its dot is done, the scanner until the bone is found.
+const Row FrontHandView::kTools[9] = {
+    {.tool = TweezersSearching, .button = &F::forkButton, .nodes = {&F::forkTool, &F::forkToolTouchArea},
+     .slot = kTray[kForkSlot].slot, .hint = 1, .pickSound = kSelectToolSound, .traits = kFirstSet,
+     .showIndication = &F::fun_Fork_Indication_Visible, .hideIndication = &F::fun_Fork_indication_Hide,
+     .pickUp = &F::takeTweezers, .drag = &F::moveTweezersSearching},
+    {.tool = TweezersHolding, .button = &F::forkButton, .nodes = {&F::forkTool, &F::forkToolTouchArea},
+     .slot = kTray[kForkSlot].slot, .hint = 1, .traits = kFaceFreeWhenAway | kHandFreeWhenAway,
+     .hideIndication = &F::fun_Fork_indication_Hide, .drag = &F::moveTweezersHolding,
+     .release = &F::endTweezersHolding},
+    {.tool = IceTool, .button = &F::iceButton, .nodes = {&F::iceTool, &F::iceToolTouchArea},
+     .slot = kTray[kIceSlot].slot, .hint = 2, .pickSound = kSelectToolSound, .traits = kFirstSet,
+     .showIndication = &F::fun_Ice_Indication_Visible, .hideIndication = &F::fun_Ice_indication_Hide,
+     .pickUp = &F::takeIce, .drag = &F::moveIce, .release = &F::fun_part1_CompleteCheck},
+    {.tool = CottonTool, .button = &F::cottonButton, .nodes = {&F::cottonTool}, .slot = kTray[kCottonSlot].slot,
+     .hint = 4, .pickSound = kSelectToolSound, .traits = kFirstSet,
+     .showIndication = &F::fun_Blood_Indication_Visible, .hideIndication = &F::fun_Blood_indication_Hide,
+     .pickUp = &F::takeCotton, .drag = &F::moveCotton, .release = &F::endCotton},
+    {.tool = SprayTool, .button = &F::sprayButton, .slot = kTray[kSpraySlot].slot, .hint = 5,
+     .pickSound = kSelectToolSound, .traits = kFirstSet, .showIndication = &F::fun_Injury_Indication_Visible,
+     .hideIndication = &F::fun_Injury_indication_Hide, .pickUp = &F::takeSpray, .drag = &F::moveSpray,
+     .release = &F::endSpray},
+    {.tool = SyringeSearching, .button = &F::injectionButton, .slot = kTray[kInjectionSlot].slot, .seconds = 0.3f,
+     .hint = 3, .pickSound = kSelectToolSound, .traits = kFirstSet,
+     .showIndication = &F::fun_Injection_Indication_Visible, .hideIndication = &F::fun_Injection_indication_Hide,
+     .pickUp = &F::takeSyringe, .drag = &F::moveSyringe, .release = &F::endSyringe},
+    {.tool = PlungerTool, .traits = kStaysInHand, .drag = &F::movePlunger, .release = &F::restPlunger},
+    {.tool = DrillTool, .button = &F::drillButton, .nodes = {&F::drillTool, &F::drillToolTouchArea},
+     .slot = kDrillSlot, .hint = 6, .pickSound = kSelectToolSound, .traits = kFaceStillWhileHeld,
+     .pickUp = &F::takeDrill, .drag = &F::moveDrill, .release = &F::endDrill, .settle = &F::settleDrill},
+    {.tool = ScannerTool, .traits = kStaysInHand, .drag = &F::moveScanner},
+};
 
 // ---- Touch handlers --------------------------------------------------------
 
@@ -31,23 +69,23 @@ void FrontHandView::levelTouchBegan() {
     if (thornHeld && hits(forkTool)) {
         currentTool = TweezersHolding;
     } else if (hits(forkButton)) {
-        takeTweezers();
+        pickUpTool(kTools, TweezersSearching);
     } else if (hits(iceButton)) {
-        takeIce();
+        pickUpTool(kTools, IceTool);
     } else if (hits(injectionButton)) {
-        takeSyringe();
+        pickUpTool(kTools, SyringeSearching);
     } else if (plungerReady && hits(plungerTouchArea)) {
         currentTool = PlungerTool;
         plungerStart = touchPoint;
         plungerLast = touchPoint;
     } else if (hits(sprayButton)) {
-        takeSpray();
+        pickUpTool(kTools, SprayTool);
     } else if (hits(cottonButton)) {
-        takeCotton();
+        pickUpTool(kTools, CottonTool);
     } else if (!drillEnabled && hits(germs[1])) {
         tapGerm();
     } else if (drillEnabled && !xrayActive && hits(drillButton)) {
-        takeDrill();
+        pickUpTool(kTools, DrillTool);
     } else if (xrayEnabled && hits(xrayButton)) {
         takeXray();
     } else if (xrayEnabled && hits(scannerLens)) {
@@ -60,50 +98,16 @@ void FrontHandView::levelTouchBegan() {
 
 void FrontHandView::levelTouchMoved() {
     handPoint = handLayer->convertToNodeSpace(touchPoint);
-    switch (currentTool) {
-        case TweezersSearching: moveTweezersSearching(); break;
-        case TweezersHolding: moveTweezersHolding(); break;
-        case IceTool: moveIce(); break;
-        case CottonTool: moveCotton(); break;
-        case SprayTool: moveSpray(); break;
-        case SyringeSearching: moveSyringe(); break;
-        case PlungerTool: movePlunger(); break;
-        case DrillTool: moveDrill(); break;
-        case ScannerTool: moveScanner(); break;
-        default: break;
-    }
+    dragTool(kTools);
     eng::log("%f,%f", touchPoint.x, touchPoint.y);
 }
 
-void FrontHandView::levelTouchEnded() {
-    switch (currentTool) {
-        case TweezersSearching: endTweezers(); break;
-        case TweezersHolding: endTweezersHolding(); break;
-        case IceTool: endIce(); break;
-        case CottonTool: endCotton(); break;
-        case SprayTool: endSpray(); break;
-        case SyringeSearching: endSyringe(); break;
-        case PlungerTool:
-            ZorSound::pauseEffect(injectionSoundId);
-            injectionSoundPaused = 1;
-            break;
-        case DrillTool: endDrill(); break;
-        default: break;
-    }
-}
+void FrontHandView::levelTouchEnded() { letGoOfTool(kTools); }
 
 // The injection sound pauses only while the syringe still holds fluid.
 bool FrontHandView::plungerMayRest() const { return syringeFluidTop->getScaleY() < 1; }
 
 // ---- Taking a tool ---------------------------------------------------------
-
-void FrontHandView::startToolTake(int hint) {
-    ZorTimer::ZorUnschedule(this, schedule_selector(PatientCharacter::RandomExpression));
-    ZorSound::playEffect(kSelectToolSound);
-    fun_Hide_Settings();
-    fun_hint(hint);
-    fun_StopHandmovement();
-}
 
 void FrontHandView::takeTweezers() {
     if (!thornVoiceSaid) {
@@ -112,32 +116,22 @@ void FrontHandView::takeTweezers() {
         thornVoiceId = ZorSound::playEffect("Fronthand_oh thorns ve got into the hand.m4a");
         thornVoiceSaid = 1;
     }
-    fun_Fork_Indication_Visible();
-    startToolTake(1);
     fun_resetInjection();
-    forkButton->setVisible(false);
-    park(forkButton);
     reorderChild(forkTool, 10);
     forkTool->setPosition(at(kTray[kForkSlot].slot.x, kTray[kForkSlot].slot.y));
     toolPop(forkTool);
     forkTool->setPosition(touchPoint);
     forkToolTouchArea->setPosition(forkTool->getPosition() + at(-4, 234));
-    currentTool = TweezersSearching;
 }
 
 void FrontHandView::takeIce() {
-    fun_Ice_Indication_Visible();
-    startToolTake(2);
     fun_reset_ForkRemover();
     fun_resetInjection();
-    iceButton->setVisible(false);
-    park(iceButton);
     reorderChild(iceTool, 10);
     iceTool->setRotation(0);
     iceTool->setPosition(at(kTray[kIceSlot].slot.x, kTray[kIceSlot].slot.y));
     toolPop(iceTool);
     iceToolTouchArea->setPosition(iceTool->getPosition());
-    currentTool = IceTool;
 }
 
 void FrontHandView::takeSyringe() {
@@ -147,17 +141,12 @@ void FrontHandView::takeSyringe() {
         injectionVoiceId = ZorSound::playEffect("Fronthand_aah ha its an anticeptic injection.m4a");
         injectionVoiceSaid = 1;
     }
-    fun_Injection_Indication_Visible();
-    startToolTake(3);
     fun_reset_ForkRemover();
-    injectionButton->setVisible(false);
-    park(injectionButton);
     for (eng::Sprite* part : {syringeBody, syringeFluidTop, syringeFluid, syringePlunger}) {
         part->stopAllActions();
         part->setVisible(true);
     }
     Syringe::placeAround(syringe(), at(kTray[kInjectionSlot].slot.x, kTray[kInjectionSlot].slot.y));
-    currentTool = SyringeSearching;
 }
 
 void FrontHandView::takeSpray() {
@@ -168,12 +157,8 @@ void FrontHandView::takeSpray() {
         sprayVoiceSaid = 1;
     }
     spraySoundId = ZorSound::playEffect("spray.m4a", true);
-    fun_Injury_Indication_Visible();
-    startToolTake(5);
     fun_reset_ForkRemover();
     fun_resetInjection();
-    sprayButton->setVisible(false);
-    park(sprayButton);
     reorderChild(sprayTool, 10);
     sprayTool->setRotation(0);
     sprayTool->setPosition(at(kTray[kSpraySlot].slot.x, kTray[kSpraySlot].slot.y));
@@ -189,23 +174,17 @@ void FrontHandView::takeSpray() {
     sprayMist1->stopAllActions();
     SprayCan::placeMists({sprayTool, sprayMist1, sprayMist2}, can);
     toolPop(sprayMist1);
-    currentTool = SprayTool;
 }
 
 void FrontHandView::takeCotton() {
-    fun_Blood_Indication_Visible();
-    startToolTake(4);
     fun_reset_ForkRemover();
     fun_resetInjection();
-    cottonButton->setVisible(false);
-    park(cottonButton);
     reorderChild(cottonTool, 10);
     cottonTool->setRotation(0);
     ZorImage::imageChange(cottonTool, "BackHand_Cotton.png");
     cottonTool->setPosition(at(kTray[kCottonSlot].slot.x, kTray[kCottonSlot].slot.y));
     toolPop(cottonTool);
     cottonToolTouchArea->setPosition(cottonTool->getPosition());
-    currentTool = CottonTool;
 }
 
 // ---- Putting tools away ----------------------------------------------------
@@ -294,7 +273,7 @@ void FrontHandView::grabThorn(int i) {
         eng::MoveBy::create(0.5f, swing), eng::MoveBy::create(0.5f, swing * -1), nullptr)));
 
     handLayer->reorderChild(shadow, 8);
-    currentTool = NoTool;
+    endToolDrive();
     thornHeld = 1;
 }
 
@@ -347,20 +326,15 @@ void FrontHandView::carryThorn(int i) {
     eng::Sprite* shadow = thornShadows[i];
     shadow->setAnchorPoint({0.5f, 0.5f});
     shadow->setPosition(forkTool->getPosition() + at(ThornPull::kRows[i].carryOffset.x, ThornPull::kRows[i].carryOffset.y));
-    if (meets(shadow, dishTouchArea)) putThornOnDish(i);
+    if (!meets(shadow, dishTouchArea)) return;
+    putThornOnDish(i);
+    putToolAway(kTools, TweezersHolding);
 }
 
 void FrontHandView::putThornOnDish(int i) {
     fun_part1_CompleteCheck();
     ZorSound::playEffect("putting pin on tray.m4a");
-    fun_Show_Settings();
-
     ZorImage::imageChange(forkTool, "BackHand_fork_ Remover1.png");
-    const DesignPoint slot = slotOf(kForkSlot);
-    sendHome(forkTool, slot);
-    sendHome(forkToolTouchArea, slot);
-    buttonBack(forkButton, slot);
-    handMovement();
 
     eng::Sprite* shadow = thornShadows[i];
     shadow->stopAllActions();
@@ -376,9 +350,7 @@ void FrontHandView::putThornOnDish(int i) {
     sendOffRight(dishTouchArea);
 
     thornPhase = 1;
-    currentTool = NoTool;
     thornHeld = 0;
-    fun_Hide_hint(1);
 
     for (int done : thornDone)
         if (!done) return;
@@ -388,24 +360,7 @@ void FrontHandView::putThornOnDish(int i) {
     }
 }
 
-void FrontHandView::endTweezers() {
-    scheduleRandomExpression();
-    fun_Fork_indication_Hide();
-    fun_Show_Settings();
-    fun_Hide_hint(1);
-    const DesignPoint slot = slotOf(kForkSlot);
-    sendHome(forkTool, slot);
-    sendHome(forkToolTouchArea, slot);
-    buttonBack(forkButton, slot);
-    handMovement();
-    currentTool = NoTool;
-}
-
 void FrontHandView::endTweezersHolding() {
-    scheduleRandomExpression();
-    fun_Fork_indication_Hide();
-    fun_Show_Settings();
-    fun_Hide_hint(1);
     ZorImage::imageChange(forkTool, "BackHand_fork_ Remover1.png");
     const int i = heldThornIndex;
     if (i >= 0 && i < kThorns) {
@@ -419,13 +374,7 @@ void FrontHandView::endTweezersHolding() {
     }
     thornHeld = 0;
     sendOffRight(dishTouchArea);
-    const DesignPoint slot = slotOf(kForkSlot);
-    sendHome(forkTool, slot);
-    sendHome(forkToolTouchArea, slot);
-    buttonBack(forkButton, slot);
-    handMovement();
     fun_part1_CompleteCheck();
-    currentTool = NoTool;
 }
 
 // ---- Ice -------------------------------------------------------------------
@@ -453,20 +402,6 @@ void FrontHandView::moveIce() {
     for (int done : swellingDone)
         if (!done) return;
     praise(swellingsPraised);
-}
-
-void FrontHandView::endIce() {
-    fun_part1_CompleteCheck();
-    scheduleRandomExpression();
-    fun_Ice_indication_Hide();
-    fun_Show_Settings();
-    fun_Hide_hint(2);
-    const DesignPoint slot = slotOf(kIceSlot);
-    sendHome(iceTool, slot);
-    sendHome(iceToolTouchArea, slot);
-    buttonBack(iceButton, slot);
-    handMovement();
-    currentTool = NoTool;
 }
 
 // ---- Cotton ----------------------------------------------------------------
@@ -501,18 +436,9 @@ void FrontHandView::moveCotton() {
 
 void FrontHandView::endCotton() {
     fun_part1_CompleteCheck();
-    scheduleRandomExpression();
     cottonSoundPlaying = 0;
     ZorSound::stopEffect(cottonSoundId);
-    fun_Blood_indication_Hide();
-    fun_Show_Settings();
-    fun_Hide_hint(4);
-    const DesignPoint slot = slotOf(kCottonSlot);
-    sendHome(cottonTool, slot);
-    buttonBack(cottonButton, slot);
     park(cottonToolTouchArea);
-    handMovement();
-    currentTool = NoTool;
 }
 
 // ---- Spray -----------------------------------------------------------------
@@ -546,15 +472,8 @@ void FrontHandView::moveSpray() {
 
 void FrontHandView::endSpray() {
     fun_part1_CompleteCheck();
-    scheduleRandomExpression();
     ZorSound::stopEffect(spraySoundId);
-    fun_Injury_indication_Hide();
-    fun_Show_Settings();
-    fun_Hide_hint(5);
     SprayCan::sendHome({sprayTool, sprayMist1, sprayMist2}, slotOf(kSpraySlot), 0.2f);
-    buttonBack(sprayButton, slotOf(kSpraySlot));
-    handMovement();
-    currentTool = NoTool;
 }
 
 // ---- Syringe and plunger ---------------------------------------------------
@@ -568,7 +487,7 @@ void FrontHandView::moveSyringe() {
         Syringe::placeAround(syringe(), dot + at(0, 110));
         eng::log("%f,%f", dot.x, dot.y);
         injectedDot = k;
-        currentTool = NoTool;
+        endToolDrive();
         plungerReady = 1;
         return;
     }
@@ -641,13 +560,6 @@ void FrontHandView::finishInjection() {
 }
 
 void FrontHandView::endSyringe() {
-    scheduleRandomExpression();
     injectionSoundPlaying = 0;
-    fun_Injection_indication_Hide();
-    fun_Show_Settings();
-    fun_Hide_hint(3);
     sendSyringeToTray();
-    buttonBack(injectionButton, slotOf(kInjectionSlot), 0.3f);
-    handMovement();
-    currentTool = NoTool;
 }

@@ -32,7 +32,7 @@ eng::Action* hopForever() { return eng::RepeatForever::create(eng::JumpBy::creat
 void FrontHandView::tapGerm() {
     fun_reset_ForkRemover();
     fun_resetInjection();
-    currentTool = NoTool;
+    endToolDrive();
     fun_Show_Settings();
     setTouchEnabled(false);
     ZorTimer::ZorScheduleOnce(this, schedule_selector(FrontHandView::fun_TouchEnable), 2);
@@ -72,15 +72,6 @@ void FrontHandView::fun_Shift_tool() {
 
 void FrontHandView::takeDrill() {
     drillSoundId = ZorSound::playEffect("phase5_Dril.mp3");
-    ZorTimer::ZorUnschedule(this, schedule_selector(PatientCharacter::RandomExpression));
-    ZorSound::playEffect(kSelectToolSound);
-    fun_Hide_Settings();
-    fun_hint(6);
-    currentTool = DrillTool;
-    drillButton->stopAllActions();
-    drillButton->setVisible(false);
-    park(drillButton);
-
     drillTool->stopAllActions();
     drillTool->setVisible(true);
     drillTool->setPosition(at(kDrillSlot.x, kDrillSlot.y));
@@ -139,20 +130,14 @@ void FrontHandView::killGerm(int i) {
         eng::Sequence::create(eng::DelayTime::create(0.1f), eng::Place::create(parkedPoint()), nullptr));
 }
 
-void FrontHandView::endDrill() {
-    ZorSound::stopEffect(drillSoundId);
-    fun_Show_Settings();
-    fun_Hide_hint(6);
-    const DesignPoint slot = kDrillSlot;
-    sendHome(drillTool, slot);
-    sendHome(drillToolTouchArea, slot);
-    buttonBack(drillButton, slot);
-    if (allGermsDead()) {
-        handLayer->stopAllActions();
-        handLayer->runAction(eng::ScaleTo::create(0.5f, 1));
-        handLayer->runAction(eng::MoveTo::create(0.5f, {0, 0}));
-    }
-    currentTool = NoTool;
+void FrontHandView::endDrill() { ZorSound::stopEffect(drillSoundId); }
+
+// Every germ gone: the hand zooms back out.
+void FrontHandView::settleDrill() {
+    if (!allGermsDead()) return;
+    handLayer->stopAllActions();
+    handLayer->runAction(eng::ScaleTo::create(0.5f, 1));
+    handLayer->runAction(eng::MoveTo::create(0.5f, {0, 0}));
 }
 
 // ---- X-ray -----------------------------------------------------------------
@@ -205,7 +190,7 @@ void FrontHandView::moveScanner() {
 }
 
 void FrontHandView::findBone() {
-    currentTool = NoTool;
+    endToolDrive();
     scannerTouchArea->setVisible(false);
     boneTouchArea->setVisible(false);
     const eng::Vec2 spot = boneTouchArea->getPosition();
@@ -254,7 +239,7 @@ void FrontHandView::fun_Hide_Xray(float) {
     ZorTimer::ZorScheduleOnce(this, schedule_selector(FrontHandView::fun_Appreciation), 0.5f);
     fun_Hide_hint(7);
     fun_Show_Settings();
-    currentTool = NoTool;
+    endToolDrive();
     xrayEnabled = 0;
 
     auto dropAway = [this](eng::Sprite* node, float x) {
