@@ -190,8 +190,11 @@ private:
     void pickTube();
     void pickPlaster();
 
-    // Release.
-    void releaseTool();
+    // The tools as the core's machine runs them.
+    static const ToolRow<NailView> kTools[18];
+
+    // Put away: the level's own steps once the core has sent the tool home.
+    void releasePlasterCotton();
     void releaseShowerHead();
     void releaseTowel();
     void releaseWaterShower();

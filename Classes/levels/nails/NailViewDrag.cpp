@@ -55,27 +55,7 @@ float NailView::fun_getScale(int distance, int type) {
 }
 
 void NailView::levelTouchMoved() {
-    // Each block tests the tool once, at its start.
-    if (currentTool == NailToolShowerHead) dragShowerHead();
-    if (currentTool == NailToolTowel) dragTowel();
-    if (currentTool == NailToolWaterShower) dragWaterShower();
-    if (currentTool == NailToolDryer) dragDryer();
-    if (currentTool == NailToolInjection) dragInjection();
-    if (currentTool == NailToolPlunger) dragPlunger();
-    if (currentTool == NailToolDrill) dragDrill();
-    if (currentTool == NailToolGermPull) dragGerm();
-    if (currentTool == NailToolSpray) dragSpray();
-    if (currentTool == NailToolCutter) dragCutter();
-    if (currentTool == NailToolIce) dragIce();
-    if (currentTool == NailToolXray) dragXray();
-
-    if (currentTool == NailToolForkRemover) dragForkRemover();
-    if (currentTool == NailToolForkOnThorn) dragForkOnThorn();
-    if (currentTool == NailToolTissue) dragTissue();
-    if (currentTool == NailToolTube) dragTube();
-    if (currentTool == NailToolPlasterCotton) dragPlasterCotton();
-    if (currentTool == NailToolPlaster) dragPlaster();
-
+    dragTool(kTools);
     eng::log("%f,%f", touchPoint.x, touchPoint.y);
 }
 
@@ -170,7 +150,7 @@ void NailView::dragInjection() {
     if (!meets(injectionArea, injectionTargetArea)) return;
     injectionIndicator->setVisible(false);
     placeInjectionAround(offsetFrom(injectionIndicator, -10, -30), true);
-    currentTool = NailToolNone;
+    endToolDrive();
     plungerEnabled = 1;
 }
 

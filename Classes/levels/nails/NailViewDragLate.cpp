@@ -77,7 +77,7 @@ void NailView::dragCutter() {
     placeAt(cutter, touchPoint);
     placeAt(cutterArea, touchPoint);
     if (!meets(cutterArea, cutterIndicatorArea)) return;
-    currentTool = NailToolNone;
+    endToolDrive();
     cutterPlaced = 1;
     cutterIndicator->setVisible(false);
     cutter->setPosition(cutterIndicator->getPosition());
@@ -121,7 +121,7 @@ void NailView::dragXray() {
     ClearTexture();
     drawTexture();
     if (!meets(xrayArea, boneArea)) return;
-    currentTool = NailToolNone;
+    endToolDrive();
     xrayArea->setVisible(false);
     boneArea->setVisible(false);
     xrayIndicatorHand->stopAllActions();
@@ -176,7 +176,7 @@ void NailView::setRemoverOnThorn(int thorn) {
         eng::MoveTo::create(0.5f, one), eng::MoveTo::create(0.5f, other), nullptr)));
 
     thorns[thorn]->getParent()->reorderChild(thorns[thorn], 8);
-    currentTool = NailToolNone;
+    endToolDrive();
 }
 
 void NailView::dragForkOnThorn() {
@@ -266,7 +266,7 @@ void NailView::carryThorn(int i) {
     thornAreas[i]->stopAllActions();
     park(thornAreas[i]);
     letGoOfThorn();
-    currentTool = NailToolNone;
+    endToolDrive();
     fun_Hide_hint(11);
 }
 
@@ -295,7 +295,7 @@ void NailView::dragTube() {
 
     patientShows(&PatientCharacter::tiredExpression, 1);
     ZorSound::playEffect("tube.m4a");
-    currentTool = NailToolNone;
+    endToolDrive();
     tubeArea->stopAllActions();
     park(tubeArea);
     creamTarget->stopAllActions();
@@ -331,7 +331,7 @@ void NailView::dragPlasterCotton() {
     placeAt(plasterCotton, touchPoint);
     if (!meets(plasterCotton, creamLiquid)) return;
     cottonPlaced = 1;
-    currentTool = NailToolNone;
+    endToolDrive();
     dish->stopAllActions();
     dish->runAction(ZorEaseBackOut::applyAction(eng::MoveTo::create(0.5f, ZorDesign::toPoints({2000, 299}))));
     plasterCotton->stopAllActions();
@@ -349,7 +349,7 @@ void NailView::dragPlasterCotton() {
 void NailView::dragPlaster() {
     placeAt(plasterButton, touchPoint);
     if (!meets(plasterButton, plasterCotton)) return;
-    currentTool = NailToolNone;
+    endToolDrive();
     plaster->stopAllActions();
     plaster->setVisible(true);
     plaster->runAction(ZorSequence::applySequence(ZorDelayTime::applyDelayTime(2), ZorScaleTo::applyScale(0.2f, 0),

@@ -30,6 +30,67 @@ eng::Vec2 offsetFrom(const eng::Node* node, float dx, float dy) {
 
 }  // namespace
 
+// What the core does with each tool, and this level's own steps for it, run
+// once the tool is on its way home. The plunger, the germ pull, the X-ray and
+// the plaster's cotton are not put away by a lifted finger: their own steps end them.
+namespace {
+using Row = ToolRow<NailView>;
+using N = NailView;
+}  // namespace
+
+const Row NailView::kTools[18] = {
+    // The shower button's tap took the button and showed the hint.
+    {.tool = NailToolShowerHead, .button = &N::showerButton, .slot = kShowerSlot, .seconds = 0.3f, .hint = 1,
+     .traits = kTakenBefore, .pickUp = &N::pickShowerHead, .drag = &N::dragShowerHead,
+     .settle = &N::releaseShowerHead},
+    {.tool = NailToolTowel, .button = &N::towelButton, .nodes = {&N::towel}, .slot = kTowelSlot, .seconds = 0.3f,
+     .hint = 2, .pickSound = kFirstPanelPick, .pickUp = &N::pickTowel, .drag = &N::dragTowel,
+     .settle = &N::releaseTowel},
+    {.tool = NailToolWaterShower, .button = &N::waterShowerButton, .nodes = {&N::waterShower},
+     .slot = kWaterShowerSlot, .seconds = 0.3f, .hint = 4, .pickSound = kLaterPanelPick,
+     .pickUp = &N::pickWaterShower, .drag = &N::dragWaterShower, .settle = &N::releaseWaterShower},
+    {.tool = NailToolDryer, .button = &N::dryerButton, .nodes = {&N::dryer}, .slot = kDryerSlot, .seconds = 0.3f,
+     .hint = 5, .pickSound = kLaterPanelPick, .pickUp = &N::pickDryer, .drag = &N::dragDryer,
+     .settle = &N::releaseDryer},
+    // The button comes back only while the second panel is up.
+    {.tool = NailToolInjection, .button = &N::injectionButton, .nodes = {&N::injectionBarrel},
+     .slot = kInjectionSlot, .seconds = 0.3f, .hint = 3, .pickSound = kLaterPanelPick,
+     .traits = kButtonBackByLevel, .pickUp = &N::pickInjection, .drag = &N::dragInjection,
+     .settle = &N::releaseInjection},
+    {.tool = NailToolPlunger, .traits = kStaysInHand, .drag = &N::dragPlunger, .release = &N::restPlunger},
+    {.tool = NailToolDrill, .button = &N::drillButton, .nodes = {&N::drill, &N::drillArea}, .slot = kDrillSlot,
+     .hint = 6, .pickSound = kLaterPanelPick, .pickUp = &N::pickDrill, .drag = &N::dragDrill,
+     .settle = &N::releaseDrill},
+    {.tool = NailToolGermPull, .traits = kStaysInHand, .drag = &N::dragGerm, .release = &N::releaseGerm},
+    {.tool = NailToolSpray, .button = &N::sprayButton, .slot = kSpraySlot, .hint = 7, .pickSound = kLaterPanelPick,
+     .showIndication = &N::fun_Injury_Indication_Visible, .hideIndication = &N::fun_Injury_indication_Hide,
+     .pickUp = &N::pickSpray, .drag = &N::dragSpray, .settle = &N::releaseSpray},
+    {.tool = NailToolCutter, .button = &N::cutterButton, .nodes = {&N::cutter, &N::cutterArea}, .slot = kCutterSlot,
+     .seconds = 0.3f, .hint = 8, .pickSound = kLaterPanelPick, .pickUp = &N::pickCutter, .drag = &N::dragCutter,
+     .settle = &N::releaseCutter},
+    {.tool = NailToolIce, .button = &N::iceButton, .nodes = {&N::ice, &N::iceArea}, .slot = kIceSlot,
+     .seconds = 0.3f, .hint = 9, .pickSound = kLaterPanelPick, .pickUp = &N::pickIce, .drag = &N::dragIce,
+     .settle = &N::releaseIce},
+    {.tool = NailToolXray, .traits = kStaysInHand, .drag = &N::dragXray},
+    {.tool = NailToolForkRemover, .button = &N::forkRemoverButton, .nodes = {&N::forkRemover, &N::forkRemoverArea},
+     .slot = kForkSlot, .hint = 11, .pickSound = kLaterPanelPick, .showIndication = &N::fun_Fork_Indication_Visible,
+     .hideIndication = &N::fun_Fork_indication_Hide, .pickUp = &N::pickForkRemover, .drag = &N::dragForkRemover,
+     .settle = &N::releaseForkRemover},
+    {.tool = NailToolForkOnThorn, .button = &N::forkRemoverButton, .nodes = {&N::forkRemover, &N::forkRemoverArea},
+     .slot = kForkSlot, .hint = 11, .hideIndication = &N::fun_Fork_indication_Hide, .drag = &N::dragForkOnThorn,
+     .settle = &N::releaseForkOnThorn},
+    // The tissue's tray button stays on the tray while the tissue is in hand.
+    {.tool = NailToolTissue, .nodes = {&N::tissue}, .slot = kTissueSlot, .hint = 12, .pickSound = kLaterPanelPick,
+     .pickUp = &N::pickTissue, .drag = &N::dragTissue, .settle = &N::releaseTissue},
+    {.tool = NailToolTube, .button = &N::tubeButton, .nodes = {&N::tube}, .slot = kTubeSlot, .hint = 13,
+     .pickSound = kLaterPanelPick, .pickUp = &N::pickTube, .drag = &N::dragTube, .settle = &N::releaseTube},
+    {.tool = NailToolPlasterCotton, .traits = kStaysInHand, .drag = &N::dragPlasterCotton,
+     .release = &N::releasePlasterCotton},
+    // The plaster is its own button: it is carried, and slides back to its slot.
+    {.tool = NailToolPlaster, .hint = 14, .pickSound = kLaterPanelPick, .pickUp = &N::pickPlaster,
+     .drag = &N::dragPlaster, .settle = &N::releasePlaster},
+};
+
 // ---- Shared steps ----------------------------------------------------------
 
 void NailView::stopSound(unsigned id) const {
@@ -83,17 +144,17 @@ void NailView::levelTouchBegan() {
 bool NailView::pickFromFirstChain() {
     const eng::Vec2 p = touchPoint;
     if (hits(showerButton)) return pickShowerButton(), true;
-    if (hits(showerHead)) return pickShowerHead(), true;
-    if (hits(towelButton) && showerHeadWaiting == 0) return pickTowel(), true;
-    if (hits(waterShowerButton)) return pickWaterShower(), true;
-    if (hits(dryerButton)) return pickDryer(), true;
-    if (hits(injectionButton)) return pickInjection(), true;
+    if (hits(showerHead)) return pickUpTool(kTools, NailToolShowerHead), true;
+    if (hits(towelButton) && showerHeadWaiting == 0) return pickUpTool(kTools, NailToolTowel), true;
+    if (hits(waterShowerButton)) return pickUpTool(kTools, NailToolWaterShower), true;
+    if (hits(dryerButton)) return pickUpTool(kTools, NailToolDryer), true;
+    if (hits(injectionButton)) return pickUpTool(kTools, NailToolInjection), true;
     if (hits(injectionPushArea) && plungerEnabled) {
         currentTool = NailToolPlunger;
         plungerStart = plungerLast = p;
         return true;
     }
-    if (hits(drillButton)) return pickDrill(), true;
+    if (hits(drillButton)) return pickUpTool(kTools, NailToolDrill), true;
     if (germsActive == 1 && injectionHeld == 0) {
         for (int i = 0; i < kPullGerms; ++i) {
             if (!hits(pullGerms[i]) || germDone[i] != 0 || germHeld != 0) continue;
@@ -107,10 +168,10 @@ bool NailView::pickFromFirstChain() {
         }
         return true;
     }
-    if (hits(sprayButton) && toolTouchOn) return pickSpray(), true;
-    if (hits(cutterButton) && toolTouchOn) return pickCutter(), true;
+    if (hits(sprayButton) && toolTouchOn) return pickUpTool(kTools, NailToolSpray), true;
+    if (hits(cutterButton) && toolTouchOn) return pickUpTool(kTools, NailToolCutter), true;
     if (hits(cutter) && cutterPlaced) return cutNail(), true;
-    if (hits(iceButton) && toolTouchOn) return pickIce(), true;
+    if (hits(iceButton) && toolTouchOn) return pickUpTool(kTools, NailToolIce), true;
     if (hits(xrayButton) && xrayAvailable && toolTouchOn) return pickXray(), true;
     if (hits(xrayDarkMask) && xrayAvailable) {
         currentTool = NailToolXray;
@@ -124,17 +185,17 @@ void NailView::pickFromSecondChain() {
     if (hits(forkRemover) && heldThorn >= 0) {
         currentTool = NailToolForkOnThorn;
     } else if (hits(forkRemoverButton) && toolTouchOn) {
-        pickForkRemover();
+        pickUpTool(kTools, NailToolForkRemover);
     } else if (hits(tissueButton) && toolTouchOn) {
-        pickTissue();
+        pickUpTool(kTools, NailToolTissue);
     } else if (hits(tubeButton) && toolTouchOn && bloodWiped == 1 && thornsPraised == 1) {
-        pickTube();
+        pickUpTool(kTools, NailToolTube);
     } else if (hits(plasterCotton) && cottonPlaced == 0) {
         ZorSound::playEffect("Button.m4a");
         currentTool = NailToolPlasterCotton;
         toolPop(plasterCotton);
     } else if (hits(plasterButton) && plasterEnabled && toolTouchOn) {
-        pickPlaster();
+        pickUpTool(kTools, NailToolPlaster);
     }
 }
 
@@ -150,7 +211,6 @@ void NailView::pickShowerButton() {
 }
 
 void NailView::pickShowerHead() {
-    currentTool = NailToolShowerHead;
     showerSound = ZorSound::playEffect("Shower.mp3", true);
     ZorSound::playEffect("hhhhmmmmmm.m4a");
     restartParticles(waterParticles);
@@ -159,12 +219,7 @@ void NailView::pickShowerHead() {
 }
 
 void NailView::pickTowel() {
-    ZorSound::playEffect(kFirstPanelPick);
     towelSound = ZorSound::playEffect("nailView1_cloth rub.m4a", true);
-    fun_Hide_Settings();
-    currentTool = NailToolTowel;
-    fun_hint(2);
-    pickButton(towelButton);
     towel->stopAllActions();
     place(towel, kTowelSlot);
     towel->setVisible(true);
@@ -174,11 +229,6 @@ void NailView::pickWaterShower() {
     fun_resetInjection();
     waterShowerSound = ZorSound::playEffect("Shower.mp3", true);
     playFirst(waterShowerVoiceFirst, "nailView_wipe off the water.m4a", &waterShowerVoice);
-    ZorSound::playEffect(kLaterPanelPick);
-    fun_Hide_Settings();
-    currentTool = NailToolWaterShower;
-    fun_hint(4);
-    pickButton(waterShowerButton);
     waterShower->setVisible(true);
     place(waterShower, kWaterShowerSlot);
     restartParticles(showerWater);
@@ -191,11 +241,6 @@ void NailView::pickDryer() {
     stopSound(waterShowerVoice);
     stopSound(drillVoice);
     dryerSound = ZorSound::playEffect("nailView2_steam spray.m4a", true);
-    ZorSound::playEffect(kLaterPanelPick);
-    currentTool = NailToolDryer;
-    fun_hint(5);
-    fun_Hide_Settings();
-    pickButton(dryerButton);
     dryer->setVisible(true);
     place(dryer, kDryerSlot);
     dryerAir->stopAllActions();
@@ -208,12 +253,7 @@ void NailView::pickDryer() {
 void NailView::pickInjection() {
     stopSound(waterShowerVoice);
     stopSound(drillVoice);
-    ZorSound::playEffect(kLaterPanelPick);
     injectionHeld = 1;
-    fun_Hide_Settings();
-    currentTool = NailToolInjection;
-    fun_hint(3);
-    pickButton(injectionButton);
     for (eng::Sprite* part : {injectionBarrel, injectionNeedleArea, injectionLiquid, injectionPlungerHead,
                               injectionPlunger, injectionPushArea})
         part->stopAllActions();
@@ -228,11 +268,6 @@ void NailView::pickDrill() {
         stopSound(waterShowerVoice);
         playFirst(drillVoiceFirst, "nailView_crap off the unwanted germs.m4a", &drillVoice);
     }
-    ZorSound::playEffect(kLaterPanelPick);
-    fun_Hide_Settings();
-    fun_hint(6);
-    currentTool = NailToolDrill;
-    pickButton(drillButton);
     drill->stopAllActions();
     place(drill, kDrillSlot);
     drill->setVisible(true);
@@ -247,12 +282,6 @@ void NailView::pickSpray() {
         playFirst(sprayVoiceFirst, "nailView_medicinal spray.m4a", &sprayVoice);
     }
     spraySound = ZorSound::playEffect("spray.m4a", true);
-    ZorSound::playEffect(kLaterPanelPick);
-    fun_Injury_Indication_Visible();
-    fun_Hide_Settings();
-    fun_hint(7);
-    currentTool = NailToolSpray;
-    pickButton(sprayButton);
     reorderChild(spray, 10);
     spray->setRotation(0);
     place(spray, kSpraySlot);
@@ -268,11 +297,6 @@ void NailView::pickSpray() {
 
 void NailView::pickCutter() {
     toolTouchOn = 0;
-    ZorSound::playEffect(kLaterPanelPick);
-    fun_Hide_Settings();
-    fun_hint(8);
-    currentTool = NailToolCutter;
-    pickButton(cutterButton);
     cutterIndicator->setVisible(true);
     place(cutter, kCutterSlot);
     place(cutterArea, kCutterSlot);
@@ -303,11 +327,6 @@ void NailView::pickIce() {
         stopSound(sprayVoice);
         playFirst(iceVoiceFirst, "nailView_i think i need an ice.m4a", &iceVoice);
     }
-    ZorSound::playEffect(kLaterPanelPick);
-    fun_Hide_Settings();
-    fun_hint(9);
-    currentTool = NailToolIce;
-    pickButton(iceButton);
     ice->setVisible(true);
     ice->setRotation(0);
     place(ice, kIceSlot);
@@ -342,12 +361,6 @@ void NailView::tapBone() {
 
 void NailView::pickForkRemover() {
     toolTouchOn = 0;
-    ZorSound::playEffect(kLaterPanelPick);
-    currentTool = NailToolForkRemover;
-    fun_Fork_Indication_Visible();
-    fun_Hide_Settings();
-    fun_hint(11);
-    pickButton(forkRemoverButton);
     forkRemover->stopAllActions();
     reorderChild(forkRemover, 10);
     placeAt(forkRemover, touchPoint);
@@ -363,10 +376,6 @@ void NailView::pickTissue() {
         stopSound(tubeVoice);
         playFirst(tissueVoiceFirst, "nailView_its bleeding.m4a", &tissueVoice);
     }
-    ZorSound::playEffect(kLaterPanelPick);
-    fun_Hide_Settings();
-    fun_hint(12);
-    currentTool = NailToolTissue;
     tissue->stopAllActions();
     reorderChild(tissue, 10);
     tissue->setRotation(0);
@@ -383,17 +392,12 @@ void NailView::pickTissue() {
 }
 
 void NailView::pickTube() {
-    fun_Hide_Settings();
     toolTouchOn = 0;
     if (!tubeVoiceFirst) {
         stopSound(plasterVoice);
         stopSound(tissueVoice);
         playFirst(tubeVoiceFirst, "nailView_apply an anticeptic cream.m4a", &tubeVoice);
     }
-    ZorSound::playEffect(kLaterPanelPick);
-    currentTool = NailToolTube;
-    fun_hint(13);
-    pickButton(tubeButton);
     place(tube, kTubeSlot);
     tube->setVisible(true);
     place(tubeArea, {584, 188});
@@ -405,7 +409,6 @@ void NailView::pickTube() {
 }
 
 void NailView::pickPlaster() {
-    fun_Hide_Settings();
     toolTouchOn = 0;
     fun_reset_ForkRemover();
     if (!plasterVoiceFirst) {
@@ -413,63 +416,30 @@ void NailView::pickPlaster() {
         stopSound(tissueVoice);
         playFirst(plasterVoiceFirst, "nailView_cover the broken nail so the germs cannot enter.m4a", &plasterVoice);
     }
-    ZorSound::playEffect(kLaterPanelPick);
-    currentTool = NailToolPlaster;
-    fun_hint(14);
     toolPop(plasterButton);
 }
 
 // ---- Touch-up --------------------------------------------------------------
 
-void NailView::levelTouchEnded() { releaseTool(); }
+void NailView::levelTouchEnded() { letGoOfTool(kTools); }
 
-// Each row reads the tool anew; a row that sets it to 0 ends the matching.
-void NailView::releaseTool() {
-    if (currentTool == NailToolShowerHead) releaseShowerHead();
-    if (currentTool == NailToolTowel) releaseTowel();
-    if (currentTool == NailToolWaterShower) releaseWaterShower();
-    if (currentTool == NailToolDryer) releaseDryer();
-    if (currentTool == NailToolInjection) releaseInjection();
-    if (currentTool == NailToolPlunger) {
-        if (injectionSoundId) ZorSound::pauseEffect(injectionSoundId);
-        injectionSoundPaused = 1;
-    }
-    if (currentTool == NailToolDrill) releaseDrill();
-    if (currentTool == NailToolGermPull) releaseGerm();
-    if (currentTool == NailToolSpray) releaseSpray();
-    if (currentTool == NailToolCutter) releaseCutter();
-    if (currentTool == NailToolIce) releaseIce();
-    if (currentTool == NailToolForkRemover) releaseForkRemover();
-    if (currentTool == NailToolForkOnThorn) releaseForkOnThorn();
-    if (currentTool == NailToolTissue) releaseTissue();
-    if (currentTool == NailToolTube) releaseTube();
-    if (currentTool == NailToolPlasterCotton) {
-        currentTool = NailToolNone;
-        plasterCotton->runAction(eng::MoveTo::create(0.3f, ZorDesign::toPoints({655, 299})));
-    }
-    if (currentTool == NailToolPlaster) releasePlaster();
+// A lifted plaster cotton drops onto the dish.
+void NailView::releasePlasterCotton() {
+    endToolDrive();
+    plasterCotton->runAction(eng::MoveTo::create(0.3f, ZorDesign::toPoints({655, 299})));
 }
 
 void NailView::releaseShowerHead() {
     stopSound(showerSound);
-    currentTool = NailToolNone;
-    fun_Hide_hint(1);
-    fun_Show_Settings();
     waterParticles->stopSystem();
     place(waterParticles, {384, kParked});
     showerSprayArea->setVisible(false);
     showerSprayArea->runAction(eng::MoveTo::create(0.3f, ZorDesign::toPoints({384, kParked})));
     showerHead->runAction(eng::MoveTo::create(0.3f, ZorDesign::toPoints({384, 2000})));
-    buttonBack(showerButton, kShowerSlot, 0.3f);
 }
 
 void NailView::releaseTowel() {
     stopSound(towelSound);
-    currentTool = NailToolNone;
-    fun_Hide_hint(2);
-    fun_Show_Settings();
-    sendHome(towel, kTowelSlot, 0.3f);
-    buttonBack(towelButton, kTowelSlot, 0.3f);
     park(towelArea);
     if (handDropsWiped == 1) {
         handDropsWiped = 0;
@@ -481,34 +451,21 @@ void NailView::releaseTowel() {
 
 void NailView::releaseWaterShower() {
     stopSound(waterShowerSound);
-    currentTool = NailToolNone;
-    fun_Hide_hint(4);
-    fun_Show_Settings();
-    sendHome(waterShower, kWaterShowerSlot, 0.3f);
     showerWater->stopSystem();
     park(showerWater);
     sendHome(waterShowerArea, {458, 228}, 0.3f);
-    buttonBack(waterShowerButton, kWaterShowerSlot, 0.3f);
     fun_Shift2_panel();
 }
 
 void NailView::releaseDryer() {
     stopSound(dryerSound);
-    currentTool = NailToolNone;
-    fun_Hide_hint(5);
-    fun_Show_Settings();
-    sendHome(dryer, kDryerSlot, 0.3f);
     sendHome(dryerAir, {607, 274}, 0.3f);
     sendHome(dryerArea, {607, 274}, 0.3f);
-    buttonBack(dryerButton, kDryerSlot, 0.3f);
     fun_Shift2_panel();
 }
 
 void NailView::releaseInjection() {
-    fun_Hide_hint(3);
-    fun_Show_Settings();
     injectionIndicator->setVisible(false);
-    sendHome(injectionBarrel, kInjectionSlot, 0.3f);
     park(injectionArea);
     const eng::Vec2 slot = ZorDesign::toPoints(kInjectionSlot);
     struct PartRow {
@@ -521,7 +478,6 @@ void NailView::releaseInjection() {
     for (const PartRow& row : parts)
         sendHome(row.part, {(slot.x + row.dx) / axesX(), (slot.y + row.dy) / axesY()}, 0.3f);
     if (thirdPanelUp == 0) buttonBack(injectionButton, kInjectionSlot, 0.3f);
-    currentTool = NailToolNone;
     injectionHeld = 0;
     fun_Shift2_panel();
 }
@@ -532,12 +488,6 @@ void NailView::releaseDrill() {
         stopSound(nailCleanerSound);
         nailCleanerOn = 0;
     }
-    fun_Show_Settings();
-    fun_Hide_hint(6);
-    sendHome(drill, kDrillSlot, 0.2f);
-    sendHome(drillArea, kDrillSlot, 0.2f);
-    buttonBack(drillButton, kDrillSlot, 0.2f);
-    currentTool = NailToolNone;
     fun_Shift2_panel();
 }
 
@@ -555,7 +505,7 @@ void NailView::releaseGerm() {
         dropGermInDish(germ);
         fun_Shift2_panel();
     }
-    currentTool = NailToolNone;
+    endToolDrive();
     germHeld = 0;
     germTorn = 0;
 }
@@ -563,60 +513,33 @@ void NailView::releaseGerm() {
 void NailView::releaseSpray() {
     toolTouchOn = 1;
     stopSound(spraySound);
-    fun_Injury_indication_Hide();
-    fun_Show_Settings();
-    fun_Hide_hint(7);
     SprayCan::sendHome({spray, sprayMist1, sprayMist2}, kSpraySlot, 0.2f);
-    buttonBack(sprayButton, kSpraySlot, 0.2f);
-    currentTool = NailToolNone;
     if (thirdPanelDone[0]) fun_Shift3_panel();
 }
 
 void NailView::releaseCutter() {
     toolTouchOn = 1;
-    currentTool = NailToolNone;
     if (cutterPlaced) {
         park(cutterIndicator);
         park(cutterIndicatorArea);
         cutterPlaced = 0;
     }
-    fun_Show_Settings();
-    fun_Hide_hint(8);
     cutterIndicator->setVisible(false);
-    sendHome(cutter, kCutterSlot, 0.3f);
-    sendHome(cutterArea, kCutterSlot, 0.3f);
-    buttonBack(cutterButton, kCutterSlot, 0.3f);
     if (thirdPanelDone[1]) fun_Shift3_panel();
 }
 
 void NailView::releaseIce() {
     toolTouchOn = 1;
-    currentTool = NailToolNone;
-    fun_Show_Settings();
-    fun_Hide_hint(9);
-    sendHome(ice, kIceSlot, 0.3f);
-    sendHome(iceArea, kIceSlot, 0.3f);
-    buttonBack(iceButton, kIceSlot, 0.3f);
     if (thirdPanelDone[2]) fun_Shift3_panel();
 }
 
 void NailView::releaseForkRemover() {
     toolTouchOn = 1;
-    fun_Fork_indication_Hide();
-    fun_Show_Settings();
-    fun_Hide_hint(11);
-    sendHome(forkRemover, kForkSlot, 0.2f);
-    sendHome(forkRemoverArea, kForkSlot, 0.2f);
-    buttonBack(forkRemoverButton, kForkSlot, 0.2f);
     park(thornIndicatorHand);
-    currentTool = NailToolNone;
 }
 
 void NailView::releaseForkOnThorn() {
     toolTouchOn = 1;
-    fun_Fork_indication_Hide();
-    fun_Show_Settings();
-    fun_Hide_hint(11);
     ZorImage::imageChange(forkRemover, "BackHand_fork_ Remover1.png");
     const eng::Vec2 dishAreaAt = dishArea->getPosition();
     if (heldThorn >= 0 && thornDone[heldThorn] == 1 && thornPullState == 2) {
@@ -629,55 +552,38 @@ void NailView::releaseForkOnThorn() {
         park(thornBases[heldThorn]);
         park(thornAreas[heldThorn]);
         thornPullState = 1;
-        currentTool = NailToolNone;
     } else if (heldThorn >= 0 && thornDone[heldThorn] == 0) {
         thorns[heldThorn]->stopAllActions();
         setAxesScale(thorns[heldThorn]);
         restartThornWiggle(heldThorn);
     }
-    sendHome(forkRemover, kForkSlot, 0.2f);
-    sendHome(forkRemoverArea, kForkSlot, 0.2f);
-    buttonBack(forkRemoverButton, kForkSlot, 0.2f);
     park(thornIndicatorHand);
     letGoOfThorn();
     dish->stopAllActions();
     dish->runAction(ZorSequence::applySequence(ZorDelayTime::applyDelayTime(0.3f),
                                                eng::MoveTo::create(0.1f, ZorDesign::toPoints({1500, 299})), nullptr));
     fun_ViewFinishparticle();
-    currentTool = NailToolNone;
 }
 
 void NailView::releaseTissue() {
     toolTouchOn = 1;
-    fun_Show_Settings();
-    fun_Hide_hint(12);
-    sendHome(tissue, kTissueSlot, 0.2f);
     buttonBack(tissueButton, kTissueSlot, 0.2f);
     park(tissueArea);
     tissueTarget->stopAllActions();
     park(tissueTarget);
     fun_ViewFinishparticle();
-    currentTool = NailToolNone;
 }
 
 void NailView::releaseTube() {
     toolTouchOn = 1;
-    fun_Show_Settings();
-    fun_Hide_hint(13);
-    sendHome(tube, kTubeSlot, 0.2f);
-    buttonBack(tubeButton, kTubeSlot, 0.2f);
     park(tubeArea);
     creamTarget->stopAllActions();
     creamTarget->setVisible(false);
     fun_ViewFinishparticle();
-    currentTool = NailToolNone;
 }
 
 void NailView::releasePlaster() {
-    fun_Show_Settings();
     toolTouchOn = 1;
-    currentTool = NailToolNone;
-    fun_Hide_hint(14);
     plasterButton->runAction(eng::MoveTo::create(0.3f, ZorDesign::toPoints(kPlasterSlot)));
     fun_ViewFinishparticle();
 }

@@ -33,7 +33,7 @@ void NailView::fun_Hide_Xray(float) {
 
     fun_Hide_hint(10);
     fun_Show_Settings();
-    currentTool = NailToolNone;
+    endToolDrive();
     xrayAvailable = 0;
 
     const eng::Vec2 gone = ZorDesign::toPoints({384, kParked});
