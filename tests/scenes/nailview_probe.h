@@ -92,6 +92,8 @@ public:
     bool thirdPanelDone(int entry) const { return v->thirdPanelDone[entry] != 0; }
     bool sprayTaskDone() const { return v->thirdPanelDone[0] != 0; }
     eng::Sprite* waterShowerButton() const { return v->waterShowerButton; }
+    // The tray buttons of the four panels in order, shower button first.
+    eng::Sprite* panelButton(int index) const { return v->panelButton(index); }
     bool injectionHeld() const { return v->injectionHeld != 0; }
     bool plungerEnabled() const { return v->plungerEnabled != 0; }
     int germHeld() const { return v->germHeld; }

@@ -237,6 +237,83 @@ TEST_F(TreatmentLevelTest, APraiseLineCutsOffThePreviousOne) {
     }
 }
 
+// Every tray tool of every level, taken and let go: while it is in hand the
+// frame is away and its button off the tray; put away, no tool is left in
+// hand, the frame is back and the button is back in its place.
+TEST_F(TreatmentLevelTest, PuttingEachToolAwayBringsItsButtonBack) {
+    enum Tray { First, NailsPanel1, NailsPanel2, NailsPanel3, NailsPanel4 };
+    struct Case {
+        Level level;
+        Tray tray;
+        const char* tool;
+        eng::Vec2 at;
+        int button;  // the first tray's slot, or the nails' panel button
+    };
+    const Case cases[] = {
+        {Level::BackHand, First, "tweezers", {104, 70}, FirstTray::Tweezers},
+        {Level::BackHand, First, "ice", {235, 63}, FirstTray::Ice},
+        {Level::BackHand, First, "syringe", {378, 126}, FirstTray::Syringe},
+        {Level::BackHand, First, "cotton", {525, 68}, FirstTray::Cotton},
+        {Level::BackHand, First, "spray", {660, 106}, FirstTray::Spray},
+        {Level::Palm, First, "tweezers", {104, 80}, FirstTray::Tweezers},
+        {Level::Palm, First, "ice", {235, 63}, FirstTray::Ice},
+        {Level::Palm, First, "syringe", {378, 126}, FirstTray::Syringe},
+        {Level::Palm, First, "cotton", {525, 68}, FirstTray::Cotton},
+        {Level::Palm, First, "spray", {660, 106}, FirstTray::Spray},
+        {Level::Nails, NailsPanel1, "towel", {521, 94}, 1},
+        {Level::Nails, NailsPanel2, "injection", {118, 116}, 2},
+        {Level::Nails, NailsPanel2, "water shower", {307, 94}, 3},
+        {Level::Nails, NailsPanel2, "dryer", {475, 91}, 4},
+        {Level::Nails, NailsPanel2, "drill", {625, 103}, 5},
+        {Level::Nails, NailsPanel3, "spray", {131, 98}, 6},
+        {Level::Nails, NailsPanel3, "cutter", {265, 92}, 7},
+        {Level::Nails, NailsPanel3, "ice", {434, 79}, 8},
+        {Level::Nails, NailsPanel4, "thorn remover", {113, 112}, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(nameOf(c.level)) + ", " + c.tool);
+        start(c.level);
+        // Each panel in turn, so that only one tray is up.
+        if (c.tray >= NailsPanel2) nailsSecondPanel();
+        if (c.tray >= NailsPanel3) {
+            probe->finishPanelTwoBut(-1);
+            nails->fun_Shift2_panel();
+            H().wait(1.7f);
+        }
+        if (c.tray >= NailsPanel4) {
+            probe->finishPanelThree();
+            nails->fun_Shift3_panel();
+            H().wait(1.7f);
+        }
+        eng::Sprite* button = nullptr;
+        if (nails) {
+            button = probe->panelButton(c.button);
+        } else {
+            eng::Sprite* const first[] = {back ? back->forkButton : palm->forkButton,
+                                          back ? back->iceButton : palm->iceButton,
+                                          back ? back->injectionButton : palm->injectionButton,
+                                          back ? back->cottonButton : palm->cottonButton,
+                                          back ? back->sprayButton : palm->sprayButton};
+            button = first[c.button];
+        }
+        const eng::Vec2 home = button->getPosition();
+        ASSERT_TRUE(button->isVisible());
+
+        down(c.at);
+        EXPECT_NE(level->currentTool, 0);
+        EXPECT_FALSE(button->isVisible());
+        EXPECT_FALSE(level->settingsOverlay->isVisible());
+        up(c.at);
+        EXPECT_EQ(level->currentTool, 0);
+        H().wait(0.5f);
+        EXPECT_TRUE(level->settingsOverlay->isVisible());
+        EXPECT_TRUE(level->nextButton->isVisible());
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_TRUE(near(button->getPosition(), home));
+        for (size_t n = 0; n < level->hints.size(); ++n) EXPECT_FLOAT_EQ(level->hints[n]->getScaleY(), 0) << n;
+    }
+}
+
 // ---- One finger drives a tool ----------------------------------------------
 
 // A second finger on another tray button while a tool is in hand is ignored:
