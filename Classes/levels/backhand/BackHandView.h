@@ -11,6 +11,8 @@
 
 #include <initializer_list>
 
+#include "CottonTool.h"
+#include "IceTool.h"
 #include "Syringe.h"
 #include "TreatmentLevel.h"
 #include "eng/Animate.h"
@@ -98,7 +100,6 @@ public:
     void fun_Blood_indication_Hide();
     void fun_BloodSound(float dt = 0);
     void fun_BloodSound_vocal(float dt = 0);
-    void fun_resetIceSound(float dt = 0);
 
     // ---- Level state ----------------------------------------------------
     eng::Size winSize;
@@ -110,7 +111,6 @@ public:
     int zoomState = 0;
     int clockTicks = 0;
     int levelFinished = 0;
-    int iceVoiceGate = 0;
     unsigned char bleedingStarted = 0;
     unsigned germsSoundId = 0, spraySoundId = 0, drillSoundId = 0;
     unsigned drillVoiceId = 0, bandageVoiceId = 0, scissorsVoiceId = 0;
@@ -306,6 +306,9 @@ private:
     void pullThorn(int i, bool upward);
     void thornComesOut(int i);
     void carryThorn(int i);
+    IceRow iceRow();
+    CottonRow cottonRow();
+    CottonRow secondCottonRow();
     void dragIce();
     void dragCotton();
     void dragSpray();

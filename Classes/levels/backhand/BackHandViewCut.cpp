@@ -160,36 +160,18 @@ void BackHandView::needleDone(eng::Vec2 at) {
 
 // ---- Second cotton ---------------------------------------------------------
 
+// The second cotton shows the blood from its first rub, and its rub sound loops.
+CottonRow BackHandView::secondCottonRow() {
+    return {.tool = cotton2Tool, .touchArea = cotton2TouchArea, .spots = zoomBlood, .cleaned = zoomBloodDone,
+            .rubs = zoomBloodRubs, .count = kBloodSpots, .rubsToClean = 70, .rubSound = "cotton.m4a",
+            .soundLoops = true, .quietWhenClean = true, .bloodied = "BackHand_Blood-Cotton.png",
+            .bloodiedWhileRubbing = true, .soundOn = &cotton2SoundOn, .soundId = &cotton2SoundId};
+}
+
 void BackHandView::dragSecondCotton() {
-    cotton2Tool->setPosition(touchPoint);
-    cotton2TouchArea->setPosition(touchPoint);
-    int rubbed = -1;
-    for (int k = 0; k < kBloodSpots; ++k)
-        if (!zoomBloodDone[k] && meets(zoomBlood[k], cotton2Tool)) {
-            rubbed = k;
-            break;
-        }
-    if (rubbed < 0) {
-        cotton2SoundOn = 0;
-        ZorSound::stopEffect(cotton2SoundId);
-    } else if (zoomBloodRubs[rubbed] <= 69) {
-        if (!cotton2SoundOn) {
-            cotton2SoundOn = 1;
-            cotton2SoundId = ZorSound::playEffect("cotton.m4a", true);
-        }
-        ZorImage::imageChange(cotton2Tool, "BackHand_Blood-Cotton.png");
-        zoomBloodRubs[rubbed] += 1;
-    } else {
-        eng::Sprite* spot = zoomBlood[rubbed];
-        burstAt(spot->getPosition());
-        cotton2SoundOn = 0;
-        ZorSound::stopEffect(cotton2SoundId);
-        zoomBloodDone[rubbed] = 1;
-        spot->stopAllActions();
-        spot->runAction(ZorSequence::applySequence(ZorScaleTo::applyScale(0.2f, 0),
-                                                   eng::Place::create(parkedPoint()), nullptr));
-    }
-    if (!zoomBloodPraised && allSet(zoomBloodDone, kBloodSpots)) {
+    const int cleaned = CottonTool::rub(secondCottonRow(), touchPoint);
+    if (cleaned >= 0) burstAt(zoomBlood[cleaned]->getPosition());
+    if (!zoomBloodPraised && CottonTool::allClean(secondCottonRow())) {
         zoomBloodPraised = 1;
         taskPraise();
     }

@@ -140,32 +140,20 @@ void BackHandView::carryThorn(int i) {
 
 // ---- Ice -------------------------------------------------------------------
 
+IceRow BackHandView::iceRow() {
+    return {iceTool, iceToolTouchArea, swellings, swellingMarkers, swellingDone, kSwellings, false, false};
+}
+
 void BackHandView::dragIce() {
-    iceTool->setPosition(touchPoint);
-    iceToolTouchArea->setPosition(touchPoint);
-    for (int k = 0; k < kSwellings; ++k) {
-        if (swellingDone[k] || !meets(swellings[k], iceToolTouchArea)) continue;
+    for (int k : IceTool::follow(iceRow(), touchPoint)) {
         patientShows(&PatientCharacter::HappyExpression, 1.5f);
-        if (!iceVoiceGate) {
+        if (sayIceLine("aah ha ice.m4a")) {
             fun_StopHandmovement();
             fun_HandExpression_Shake();
-            ZorSound::playEffect("Ice.m4a");
-            ZorSound::playEffect("aah ha ice.m4a");
-            iceVoiceGate = 1;
-            ZorTimer::ZorScheduleOnce(this, schedule_selector(BackHandView::fun_resetIceSound), 1);
         }
         burstAt(swellings[k]->getPosition());
-        iceTool->stopAllActions();
-        iceTool->runAction(ZorSequence::applySequence(ZorRotateBy::applyRotate(0.2f, 180),
-                                                      ZorRotateBy::applyRotate(0.1f, -250), nullptr));
-        swellings[k]->stopAllActions();
-        swellings[k]->runAction(ZorScaleTo::applyScale(0.3f, 0));
-        swellingDone[k] = 1;
-        swellingMarkers[k]->stopAllActions();
-        park(swellingMarkers[k]);
-        break;
     }
-    if (!swellingsPraised && allSet(swellingDone, kSwellings)) {
+    if (!swellingsPraised && IceTool::allCooled(iceRow())) {
         swellingsPraised = 1;
         taskPraise();
         fun_part1_CompleteCheck();
@@ -174,37 +162,20 @@ void BackHandView::dragIce() {
 
 // ---- Cotton ----------------------------------------------------------------
 
+CottonRow BackHandView::cottonRow() {
+    return {.tool = cottonTool, .touchArea = cottonToolTouchArea, .spots = bloodSpots, .markers = bloodMarkers,
+            .cleaned = bloodDone, .rubs = bloodRubs, .count = kBloodSpots, .rubsToClean = 51,
+            .rubSound = "cotton.m4a", .bloodied = "BackHand_Blood-Cotton.png", .soundOn = &cottonSoundOn,
+            .soundId = &cottonSoundId};
+}
+
 void BackHandView::dragCotton() {
-    cottonTool->setPosition(touchPoint);
-    cottonToolTouchArea->setPosition(touchPoint);
-    int rubbed = -1;
-    for (int k = 0; k < kBloodSpots; ++k)
-        if (!bloodDone[k] && meets(bloodSpots[k], cottonTool)) {
-            rubbed = k;
-            break;
-        }
-    if (rubbed < 0) {
-        cottonSoundOn = 0;
-        ZorSound::stopEffect(cottonSoundId);
-    } else if (bloodRubs[rubbed] <= 50) {
-        if (!cottonSoundOn) {
-            cottonSoundOn = 1;
-            cottonSoundId = ZorSound::playEffect("cotton.m4a");
-        }
-        bloodRubs[rubbed] += 1;
-    } else {
-        eng::Sprite* spot = bloodSpots[rubbed];
+    const int cleaned = CottonTool::rub(cottonRow(), touchPoint);
+    if (cleaned >= 0) {
         patientShows(&PatientCharacter::HappyExpression, 1.5f);
-        burstAt(spot->getPosition());
-        bloodDone[rubbed] = 1;
-        ZorImage::imageChange(cottonTool, "BackHand_Blood-Cotton.png");
-        spot->stopAllActions();
-        spot->runAction(ZorSequence::applySequence(ZorScaleTo::applyScale(0.2f, 0),
-                                                   eng::Place::create(parkedPoint()), nullptr));
-        bloodMarkers[rubbed]->stopAllActions();
-        park(bloodMarkers[rubbed]);
+        burstAt(bloodSpots[cleaned]->getPosition());
     }
-    if (!bloodPraised && allSet(bloodDone, kBloodSpots)) {
+    if (!bloodPraised && CottonTool::allClean(cottonRow())) {
         bloodPraised = 1;
         taskPraise();
     }

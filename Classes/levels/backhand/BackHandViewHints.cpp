@@ -53,4 +53,3 @@ void BackHandView::fun_BloodSound(float) {
 
 void BackHandView::fun_BloodSound_vocal(float) { ZorSound::playEffect("oh its bleeding doctor can u clean the scar.m4a"); }
 
-void BackHandView::fun_resetIceSound(float) { iceVoiceGate = 0; }

@@ -14,8 +14,7 @@ void BackHandView::levelTouchEnded() { letGoOfTool(kTools); }
 
 void BackHandView::releaseCotton() {
     fun_part1_CompleteCheck();
-    cottonSoundOn = 0;
-    ZorSound::stopEffect(cottonSoundId);
+    CottonTool::stopRubSound(cottonRow());
     park(cottonToolTouchArea);
 }
 
@@ -40,8 +39,7 @@ void BackHandView::settleDrill() {
 }
 
 void BackHandView::releaseSecondCotton() {
-    cotton2SoundOn = 0;
-    ZorSound::stopEffect(cotton2SoundId);
+    CottonTool::stopRubSound(secondCottonRow());
     park(cotton2TouchArea);
 }
 

@@ -401,3 +401,14 @@ void TreatmentLevel::restPlunger() {
     if (injectionSoundId) ZorSound::pauseEffect(injectionSoundId);
     injectionSoundPaused = 1;
 }
+
+bool TreatmentLevel::sayIceLine(const char* line) {
+    if (iceVoiceGate) return false;
+    ZorSound::playEffect("Ice.m4a");
+    ZorSound::playEffect(line);
+    iceVoiceGate = 1;
+    ZorTimer::ZorScheduleOnce(this, schedule_selector(TreatmentLevel::fun_resetIceSound), 1);
+    return true;
+}
+
+void TreatmentLevel::fun_resetIceSound(float) { iceVoiceGate = 0; }

@@ -88,6 +88,8 @@ public:
     void fun_Appreciation(float dt = 0);
     void fun_Sound_Ouch();
     void fun_Sound_Injection_Ouch();
+    // The ice's line may come again.
+    void fun_resetIceSound(float dt = 0);
 
     // The drag clock, every 0.2 s from the first move of a touch.
     void fun_Clock(float dt = 0);
@@ -97,6 +99,7 @@ public:
     static eng::Vec2 parkedPoint();
     static void park(eng::Node* node);
     static void stopAndPark(eng::Node* node);
+    static bool meets(const eng::Node* a, const eng::Node* b);
     // Home over the time, then hidden and parked.
     static void sendHome(eng::Node* node, DesignPoint slot, float seconds = 0.2f);
     // Home over the time, then shown: a tray button coming back.
@@ -117,6 +120,7 @@ public:
     eng::ParticleSystem* taskFinishParticle = nullptr;
     eng::ParticleSystem* levelFinishParticle = nullptr;
     unsigned praiseVoiceId = 0, ouchVoiceId = 0, injectionOuchVoiceId = 0;
+    int iceVoiceGate = 0;  // the ice's line was said in the last second
 
     // ---- Drag clock ----
     int dragTicks = 0;        // ticks in this drag
@@ -155,7 +159,6 @@ protected:
     void patientShows(void (PatientCharacter::*expression)(), float seconds);
     void scheduleRandomExpression();
     bool hits(const eng::Node* node) const;
-    static bool meets(const eng::Node* a, const eng::Node* b);
     // The injection is over or put away: a paused sound is stopped, a playing
     // one plays out, and the drag clock forgets it.
     void endInjectionSound();
@@ -180,6 +183,8 @@ protected:
     void endToolDrive();
     // A plunger let go rests in hand, its sound paused.
     void restPlunger();
+    // The ice's sound and line, at most once a second; whether they came.
+    bool sayIceLine(const char* line);
     // Whether the hand may sway again once a tool is away.
     virtual bool handMayMove() const { return true; }
 

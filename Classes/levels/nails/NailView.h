@@ -16,6 +16,8 @@
 //   NailViewDragLate.cpp dragging the tools of panels 3 and 4
 #pragma once
 
+#include "CottonTool.h"
+#include "IceTool.h"
 #include "TreatmentLevel.h"
 #include "ZorDesign.h"
 #include "eng/Menu.h"
@@ -229,6 +231,8 @@ private:
     void dragSpray();
     void healScrape(int scrape);
     void dragCutter();
+    IceRow iceRow();
+    CottonRow tissueRow();
     void dragIce();
     void dragXray();
     void dragForkRemover();
@@ -287,7 +291,7 @@ private:
     int nailCleanerOn = 0;
     int injectionSoundStarted = 0;
     int sprayPraised = 0;
-    unsigned char iceApplied = 0;
+    int iceApplied = 0;
     int xraySoundStarted = 0;
 
     // ---- Frame nodes ----

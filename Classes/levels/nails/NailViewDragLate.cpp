@@ -83,20 +83,17 @@ void NailView::dragCutter() {
     cutter->setPosition(cutterIndicator->getPosition());
 }
 
+// One swelling, which fades out under the ice.
+IceRow NailView::iceRow() {
+    return {.tool = ice, .touchArea = iceArea, .swellings = &swelling, .cooled = &iceApplied, .count = 1,
+            .fades = true};
+}
+
 void NailView::dragIce() {
-    placeAt(ice, touchPoint);
-    placeAt(iceArea, touchPoint);
-    if (iceApplied || !meets(iceArea, swelling)) return;
+    if (IceTool::follow(iceRow(), touchPoint).empty()) return;
     ZorSound::playEffect("Ice.m4a");
     ZorSound::playEffect("nailView_oh its cool.m4a");
-    iceApplied = 1;
     taskPraise();
-    swelling->stopAllActions();
-    swelling->runAction(ZorSequence::applySequence(ZorFadeOut::applyFadeOut(0.5f), ZorHide::create(),
-                                                   eng::Place::create(parkedPoint()), nullptr));
-    ice->stopAllActions();
-    ice->runAction(ZorSequence::applySequence(eng::RotateBy::create(0.2f, 180), eng::RotateBy::create(0.1f, -250),
-                                              nullptr));
     patientShows(&PatientCharacter::BlinkingEyeExpression, 1);
     thirdPanelDone[2] = 1;
 }
@@ -270,19 +267,16 @@ void NailView::carryThorn(int i) {
     fun_Hide_hint(11);
 }
 
+// The tissue takes the blood at its first touch; its target marker goes.
+CottonRow NailView::tissueRow() {
+    return {.tool = tissue, .touchArea = tissueArea, .spots = &bloodSpot, .markers = &tissueTarget,
+            .cleaned = &bloodWiped, .count = 1, .areaTouches = true, .bloodied = "NailView_Tissue1_Blood.png"};
+}
+
 void NailView::dragTissue() {
-    placeAt(tissue, touchPoint);
-    placeAt(tissueArea, touchPoint);
-    if (bloodWiped || !meets(tissueArea, bloodSpot)) return;
+    if (CottonTool::rub(tissueRow(), touchPoint) < 0) return;
     ZorSound::playEffect("nailView4_tissue.m4a");
     burstAt(bloodSpot->getPosition());
-    ZorImage::imageChange(tissue, "NailView_Tissue1_Blood.png");
-    bloodSpot->stopAllActions();
-    bloodSpot->runAction(ZorSequence::applySequence(ZorScaleTo::applyScale(0.2f, 0),
-                                                    eng::Place::create(parkedPoint()), nullptr));
-    tissueTarget->stopAllActions();
-    park(tissueTarget);
-    bloodWiped = 1;
     taskPraise();
     patientShows(&PatientCharacter::HappyExpression, 1);
     fourthPanelDone[1] = 1;

@@ -411,8 +411,6 @@ void FrontHandView::fun_part1_CompleteCheck() {
     fingertipHandShown = 1;
 }
 
-void FrontHandView::fun_resetIceSound(float) { iceVoiceGate = 0; }
-
 // ---- Navigation ------------------------------------------------------------
 
 eng::Scene* FrontHandView::nextScene() {

@@ -9,6 +9,8 @@
 // FrontHandViewTools.cpp; the zoom, drill and X-ray: FrontHandViewXray.cpp.
 #pragma once
 
+#include "CottonTool.h"
+#include "IceTool.h"
 #include "Syringe.h"
 #include "TreatmentLevel.h"
 #include "eng/Action.h"
@@ -76,7 +78,6 @@ public:
     void fun_part1_CompleteCheck();
 
     // Timers.
-    void fun_resetIceSound(float dt = 0);
     void fun_Hide_Xray(float dt = 0);
 
     // First tool set.
@@ -109,7 +110,7 @@ public:
     int bloodPraised = 0, scrapesPraised = 0, germsPraised = 0;
     int germDone[kGerms] = {};
 
-    int iceVoiceGate = 0, cottonRubs = 0;
+    int cottonRubs = 0;
     // The drag clock's state under this level's names.
     int& idleTicks = dragTicks;
     int& clockRunning = dragClockOn;
@@ -243,6 +244,8 @@ private:
     void pullThorn(int i);
     void carryThorn(int i);
     void putThornOnDish(int i);
+    IceRow iceRow();
+    CottonRow cottonRow();
     void moveIce();
     void moveCotton();
     void moveSpray();

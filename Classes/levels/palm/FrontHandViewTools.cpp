@@ -379,65 +379,39 @@ void FrontHandView::endTweezersHolding() {
 
 // ---- Ice -------------------------------------------------------------------
 
+IceRow FrontHandView::iceRow() {
+    return {.tool = iceTool, .touchArea = iceToolTouchArea, .swellings = swellings, .markers = swellingMarkers,
+            .cooled = swellingDone, .count = kSwellings, .everyTouched = true};
+}
+
 void FrontHandView::moveIce() {
-    iceTool->setPosition(touchPoint);
-    iceToolTouchArea->setPosition(touchPoint);
-    for (int i = 0; i < kSwellings; ++i) {
-        if (swellingDone[i] || !meets(swellings[i], iceToolTouchArea)) continue;
+    for (int i : IceTool::follow(iceRow(), touchPoint)) {
         react(&PatientCharacter::HappyExpression);
-        if (!iceVoiceGate) {
-            ZorSound::playEffect("Ice.m4a");
-            ZorSound::playEffect("aah ha ice.m4a");
-            iceVoiceGate = 1;
-            ZorTimer::ZorScheduleOnce(this, schedule_selector(FrontHandView::fun_resetIceSound), 1);
-        }
+        sayIceLine("aah ha ice.m4a");
         burstAt(swellings[i]->getPosition());
-        iceTool->runAction(
-            eng::Sequence::create(eng::RotateBy::create(0.2f, 180), eng::RotateBy::create(0.1f, -250), nullptr));
-        swellings[i]->runAction(eng::ScaleTo::create(0.3f, 0));
-        swellingDone[i] = 1;
-        swellingMarkers[i]->stopAllActions();
-        park(swellingMarkers[i]);
     }
-    for (int done : swellingDone)
-        if (!done) return;
-    praise(swellingsPraised);
+    if (IceTool::allCooled(iceRow())) praise(swellingsPraised);
 }
 
 // ---- Cotton ----------------------------------------------------------------
 
+CottonRow FrontHandView::cottonRow() {
+    return {.tool = cottonTool, .touchArea = cottonToolTouchArea, .spots = &bloodDrop, .markers = &bloodDropMarker,
+            .cleaned = &bloodDone, .rubs = &cottonRubs, .count = 1, .rubsToClean = 100, .rubSound = "cotton.m4a",
+            .bloodied = "BackHand_Blood-Cotton.png", .soundOn = &cottonSoundPlaying, .soundId = &cottonSoundId};
+}
+
 void FrontHandView::moveCotton() {
-    cottonTool->setPosition(touchPoint);
-    cottonToolTouchArea->setPosition(touchPoint);
-    if (!bloodDone && meets(cottonTool, bloodDrop)) {
-        if (cottonRubs <= 99) {
-            if (!cottonSoundPlaying) {
-                cottonSoundPlaying = 1;
-                cottonSoundId = ZorSound::playEffect("cotton.m4a");
-            }
-            ++cottonRubs;
-        } else {
-            react(&PatientCharacter::HappyExpression);
-            burstAt(bloodDrop->getPosition());
-            bloodDone = 1;
-            ZorImage::imageChange(cottonTool, "BackHand_Blood-Cotton.png");
-            bloodDrop->stopAllActions();
-            bloodDrop->runAction(
-                eng::Sequence::create(eng::ScaleTo::create(0.2f, 0), eng::Place::create(parkedPoint()), nullptr));
-            bloodDropMarker->stopAllActions();
-            park(bloodDropMarker);
-        }
-    } else {
-        cottonSoundPlaying = 0;
-        ZorSound::stopEffect(cottonSoundId);
+    if (CottonTool::rub(cottonRow(), touchPoint) >= 0) {
+        react(&PatientCharacter::HappyExpression);
+        burstAt(bloodDrop->getPosition());
     }
     if (bloodDone == 1) praise(bloodPraised);
 }
 
 void FrontHandView::endCotton() {
     fun_part1_CompleteCheck();
-    cottonSoundPlaying = 0;
-    ZorSound::stopEffect(cottonSoundId);
+    CottonTool::stopRubSound(cottonRow());
     park(cottonToolTouchArea);
 }
 

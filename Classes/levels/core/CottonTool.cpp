@@ -1,0 +1,54 @@
+#include "CottonTool.h"
+
+#include "TreatmentLevel.h"
+#include "ZorImage.h"
+#include "ZorSound.h"
+#include "eng/ActionsComposite.h"
+#include "eng/ActionsInstant.h"
+#include "eng/ActionsInterval.h"
+
+int CottonTool::rub(const CottonRow& row, eng::Vec2 at) {
+    row.tool->setPosition(at);
+    row.touchArea->setPosition(at);
+    const eng::Sprite* toucher = row.areaTouches ? row.touchArea : row.tool;
+    int k = 0;
+    while (k < row.count && (row.cleaned[k] || !TreatmentLevel::meets(row.spots[k], toucher))) ++k;
+    if (k == row.count) {
+        stopRubSound(row);
+        return -1;
+    }
+    if (row.rubs && row.rubs[k] < row.rubsToClean) {
+        if (row.rubSound && !*row.soundOn) {
+            *row.soundOn = 1;
+            *row.soundId = ZorSound::playEffect(row.rubSound, row.soundLoops);
+        }
+        if (row.bloodiedWhileRubbing) ZorImage::imageChange(row.tool, row.bloodied);
+        row.rubs[k] += 1;
+        return -1;
+    }
+    clean(row, k);
+    return k;
+}
+
+bool CottonTool::allClean(const CottonRow& row) {
+    for (int k = 0; k < row.count; ++k)
+        if (!row.cleaned[k]) return false;
+    return true;
+}
+
+void CottonTool::stopRubSound(const CottonRow& row) {
+    if (!row.soundOn) return;
+    *row.soundOn = 0;
+    ZorSound::stopEffect(*row.soundId);
+}
+
+void CottonTool::clean(const CottonRow& row, int k) {
+    if (row.quietWhenClean) stopRubSound(row);
+    row.cleaned[k] = 1;
+    ZorImage::imageChange(row.tool, row.bloodied);
+    eng::Sprite* spot = row.spots[k];
+    spot->stopAllActions();
+    spot->runAction(eng::Sequence::create(eng::ScaleTo::create(0.2f, 0),
+                                          eng::Place::create(TreatmentLevel::parkedPoint()), nullptr));
+    if (row.markers) TreatmentLevel::stopAndPark(row.markers[k]);
+}
