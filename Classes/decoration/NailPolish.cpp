@@ -9,6 +9,7 @@
 #include "PressSpin.h"
 #include "NailView.h"
 #include "SettingButtons.h"
+#include "SettingsFrame.h"
 #include "ZorActions.h"
 #include "ZorButton.h"
 #include "ZorButtonImage.h"
@@ -237,15 +238,11 @@ void NailPolish::addHandMarkers() {
 // ---- Settings overlay and navigation buttons ------------------------------
 
 void NailPolish::fun_Hide_Settings() {
-    if (eng::Node* overlay = getChildByTag(SettingButtons::kTag)) overlay->setVisible(false);
-    for (eng::MenuItemImage* button : {nextButton, previousButton, cameraButton})
-        if (button) ZorButtonImage::applyHidden(button, true);
+    SettingsFrame::setShown(getChildByTag(SettingButtons::kTag), {nextButton, previousButton, cameraButton}, false);
 }
 
 void NailPolish::fun_Show_Settings() {
-    if (eng::Node* overlay = getChildByTag(SettingButtons::kTag)) overlay->setVisible(true);
-    for (eng::MenuItemImage* button : {nextButton, previousButton, cameraButton})
-        if (button) ZorButtonImage::applyHidden(button, false);
+    SettingsFrame::setShown(getChildByTag(SettingButtons::kTag), {nextButton, previousButton, cameraButton}, true);
 }
 
 // On the drawing page a control in the picture would look like a button that

@@ -5,6 +5,7 @@
 #include "HelloWorld.h"
 #include "PressSpin.h"
 #include "SettingButtons.h"
+#include "SettingsFrame.h"
 #include "ZorActions.h"
 #include "ZorButton.h"
 #include "ZorButtonImage.h"
@@ -175,17 +176,13 @@ void TreatmentLevel::addFrame() {
 // Hidden while a tool is in hand: the overlay, and previous and next away
 // from the finger.
 void TreatmentLevel::fun_Hide_Settings() {
-    if (settingsOverlay) settingsOverlay->setVisible(false);
-    for (eng::MenuItemImage* button : {previousButton, nextButton})
-        if (button) button->setVisible(false);
+    SettingsFrame::setShown(settingsOverlay, {previousButton, nextButton}, false);
     for (eng::Menu* menu : {previousMenu, nextMenu})
         if (menu) park(menu);
 }
 
 void TreatmentLevel::fun_Show_Settings() {
-    if (settingsOverlay) settingsOverlay->setVisible(true);
-    for (eng::MenuItemImage* button : {previousButton, nextButton})
-        if (button) button->setVisible(true);
+    SettingsFrame::setShown(settingsOverlay, {previousButton, nextButton}, true);
     if (previousMenu) previousMenu->setPosition(ZorDesign::toPoints(frame_.previousAt));
     if (nextMenu) nextMenu->setPosition(ZorDesign::toPoints(frame_.nextAt));
 }
