@@ -162,8 +162,9 @@ void BackHandView::needleDone(eng::Vec2 at) {
 
 // The second cotton shows the blood from its first rub, and its rub sound loops.
 CottonRow BackHandView::secondCottonRow() {
-    return {.tool = cotton2Tool, .touchArea = cotton2TouchArea, .spots = zoomBlood, .cleaned = zoomBloodDone,
-            .rubs = zoomBloodRubs, .count = kBloodSpots, .rubsToClean = 70, .rubSound = "cotton.m4a",
+    return {.tool = cotton2Tool, .touchArea = cotton2TouchArea,
+            .spots = {zoomBlood, nullptr, zoomBloodDone, kBloodSpots},
+            .rubs = zoomBloodRubs, .rubsToClean = 70, .rubSound = "cotton.m4a",
             .soundLoops = true, .quietWhenClean = true, .bloodied = "BackHand_Blood-Cotton.png",
             .bloodiedWhileRubbing = true, .soundOn = &cotton2SoundOn, .soundId = &cotton2SoundId};
 }
@@ -171,7 +172,7 @@ CottonRow BackHandView::secondCottonRow() {
 void BackHandView::dragSecondCotton() {
     const int cleaned = CottonTool::rub(secondCottonRow(), touchPoint);
     if (cleaned >= 0) burstAt(zoomBlood[cleaned]->getPosition());
-    if (!zoomBloodPraised && CottonTool::allClean(secondCottonRow())) {
+    if (!zoomBloodPraised && secondCottonRow().spots.allDone()) {
         zoomBloodPraised = 1;
         taskPraise();
     }

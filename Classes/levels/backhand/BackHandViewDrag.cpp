@@ -141,7 +141,8 @@ void BackHandView::carryThorn(int i) {
 // ---- Ice -------------------------------------------------------------------
 
 IceRow BackHandView::iceRow() {
-    return {iceTool, iceToolTouchArea, swellings, swellingMarkers, swellingDone, kSwellings, false, false};
+    return {.tool = iceTool, .touchArea = iceToolTouchArea,
+            .swellings = {swellings, swellingMarkers, swellingDone, kSwellings}};
 }
 
 void BackHandView::dragIce() {
@@ -153,7 +154,7 @@ void BackHandView::dragIce() {
         }
         burstAt(swellings[k]->getPosition());
     }
-    if (!swellingsPraised && IceTool::allCooled(iceRow())) {
+    if (!swellingsPraised && iceRow().swellings.allDone()) {
         swellingsPraised = 1;
         taskPraise();
         fun_part1_CompleteCheck();
@@ -163,8 +164,9 @@ void BackHandView::dragIce() {
 // ---- Cotton ----------------------------------------------------------------
 
 CottonRow BackHandView::cottonRow() {
-    return {.tool = cottonTool, .touchArea = cottonToolTouchArea, .spots = bloodSpots, .markers = bloodMarkers,
-            .cleaned = bloodDone, .rubs = bloodRubs, .count = kBloodSpots, .rubsToClean = 51,
+    return {.tool = cottonTool, .touchArea = cottonToolTouchArea,
+            .spots = {bloodSpots, bloodMarkers, bloodDone, kBloodSpots},
+            .rubs = bloodRubs, .rubsToClean = 51,
             .rubSound = "cotton.m4a", .bloodied = "BackHand_Blood-Cotton.png", .soundOn = &cottonSoundOn,
             .soundId = &cottonSoundId};
 }
@@ -175,7 +177,7 @@ void BackHandView::dragCotton() {
         patientShows(&PatientCharacter::HappyExpression, 1.5f);
         burstAt(bloodSpots[cleaned]->getPosition());
     }
-    if (!bloodPraised && CottonTool::allClean(cottonRow())) {
+    if (!bloodPraised && cottonRow().spots.allDone()) {
         bloodPraised = 1;
         taskPraise();
     }

@@ -11,9 +11,10 @@ int CottonTool::rub(const CottonRow& row, eng::Vec2 at) {
     row.tool->setPosition(at);
     row.touchArea->setPosition(at);
     const eng::Sprite* toucher = row.areaTouches ? row.touchArea : row.tool;
+    const TargetSet& spots = row.spots;
     int k = 0;
-    while (k < row.count && (row.cleaned[k] || !TreatmentLevel::meets(row.spots[k], toucher))) ++k;
-    if (k == row.count) {
+    while (k < spots.count && (spots.done[k] || !TreatmentLevel::meets(spots.targets[k], toucher))) ++k;
+    if (k == spots.count) {
         stopRubSound(row);
         return -1;
     }
@@ -30,12 +31,6 @@ int CottonTool::rub(const CottonRow& row, eng::Vec2 at) {
     return k;
 }
 
-bool CottonTool::allClean(const CottonRow& row) {
-    for (int k = 0; k < row.count; ++k)
-        if (!row.cleaned[k]) return false;
-    return true;
-}
-
 void CottonTool::stopRubSound(const CottonRow& row) {
     if (!row.soundOn) return;
     *row.soundOn = 0;
@@ -44,11 +39,11 @@ void CottonTool::stopRubSound(const CottonRow& row) {
 
 void CottonTool::clean(const CottonRow& row, int k) {
     if (row.quietWhenClean) stopRubSound(row);
-    row.cleaned[k] = 1;
+    row.spots.done[k] = 1;
     ZorImage::imageChange(row.tool, row.bloodied);
-    eng::Sprite* spot = row.spots[k];
+    eng::Sprite* spot = row.spots.targets[k];
     spot->stopAllActions();
     spot->runAction(eng::Sequence::create(eng::ScaleTo::create(0.2f, 0),
                                           eng::Place::create(TreatmentLevel::parkedPoint()), nullptr));
-    if (row.markers) TreatmentLevel::stopAndPark(row.markers[k]);
+    if (row.spots.markers) TreatmentLevel::stopAndPark(row.spots.markers[k]);
 }

@@ -4,16 +4,14 @@
 // The level answers a clean spot with its own face, voice and praise.
 #pragma once
 
+#include "TargetSet.h"
 #include "eng/Sprite.h"
 
 struct CottonRow {
     eng::Sprite* tool = nullptr;
     eng::Sprite* touchArea = nullptr;
-    eng::Sprite* const* spots = nullptr;
-    eng::Sprite* const* markers = nullptr;  // null: the level shows none
-    int* cleaned = nullptr;
-    int* rubs = nullptr;  // null with no rubs to clean
-    int count = 0;
+    TargetSet spots;
+    int* rubs = nullptr;  // a count a spot; null with no rubs to clean
     int rubsToClean = 0;  // rubs on a spot before it is clean; 0: the first touch cleans it
     bool areaTouches = false;  // the touch area meets the spot, or the cotton itself
     const char* rubSound = nullptr;  // null: silent
@@ -29,7 +27,6 @@ class CottonTool {
 public:
     // The cotton at the finger; the spot it cleaned on this move, or -1.
     static int rub(const CottonRow& row, eng::Vec2 at);
-    static bool allClean(const CottonRow& row);
     static void stopRubSound(const CottonRow& row);
 
 private:

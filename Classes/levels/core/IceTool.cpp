@@ -9,8 +9,9 @@ std::vector<int> IceTool::follow(const IceRow& row, eng::Vec2 at) {
     row.tool->setPosition(at);
     row.touchArea->setPosition(at);
     std::vector<int> cooledNow;
-    for (int k = 0; k < row.count; ++k) {
-        if (row.cooled[k] || !TreatmentLevel::meets(row.swellings[k], row.touchArea)) continue;
+    const TargetSet& swellings = row.swellings;
+    for (int k = 0; k < swellings.count; ++k) {
+        if (swellings.done[k] || !TreatmentLevel::meets(swellings.targets[k], row.touchArea)) continue;
         cool(row, k);
         cooledNow.push_back(k);
         if (!row.everyTouched) break;
@@ -18,24 +19,18 @@ std::vector<int> IceTool::follow(const IceRow& row, eng::Vec2 at) {
     return cooledNow;
 }
 
-bool IceTool::allCooled(const IceRow& row) {
-    for (int k = 0; k < row.count; ++k)
-        if (!row.cooled[k]) return false;
-    return true;
-}
-
 // A spin started anew, not added to one under way.
 void IceTool::cool(const IceRow& row, int k) {
     row.tool->stopAllActions();
     row.tool->runAction(
         eng::Sequence::create(eng::RotateBy::create(0.2f, 180), eng::RotateBy::create(0.1f, -250), nullptr));
-    eng::Sprite* swelling = row.swellings[k];
+    eng::Sprite* swelling = row.swellings.targets[k];
     swelling->stopAllActions();
     if (row.fades)
         swelling->runAction(eng::Sequence::create(eng::FadeOut::create(0.5f), eng::Hide::create(),
                                                   eng::Place::create(TreatmentLevel::parkedPoint()), nullptr));
     else
         swelling->runAction(eng::ScaleTo::create(0.3f, 0));
-    row.cooled[k] = 1;
-    if (row.markers) TreatmentLevel::stopAndPark(row.markers[k]);
+    row.swellings.done[k] = 1;
+    if (row.swellings.markers) TreatmentLevel::stopAndPark(row.swellings.markers[k]);
 }

@@ -5,15 +5,13 @@
 
 #include <vector>
 
+#include "TargetSet.h"
 #include "eng/Sprite.h"
 
 struct IceRow {
     eng::Sprite* tool = nullptr;
     eng::Sprite* touchArea = nullptr;
-    eng::Sprite* const* swellings = nullptr;
-    eng::Sprite* const* markers = nullptr;  // null: the level shows none
-    int* cooled = nullptr;
-    int count = 0;
+    TargetSet swellings;
     bool everyTouched = false;  // every swelling it touches on one move, or only the first
     bool fades = false;  // the swelling fades out, or it shrinks away
 };
@@ -22,7 +20,6 @@ class IceTool {
 public:
     // The ice at the finger; the swellings it cooled on this move.
     static std::vector<int> follow(const IceRow& row, eng::Vec2 at);
-    static bool allCooled(const IceRow& row);
 
 private:
     static void cool(const IceRow& row, int k);

@@ -85,8 +85,7 @@ void NailView::dragCutter() {
 
 // One swelling, which fades out under the ice.
 IceRow NailView::iceRow() {
-    return {.tool = ice, .touchArea = iceArea, .swellings = &swelling, .cooled = &iceApplied, .count = 1,
-            .fades = true};
+    return {.tool = ice, .touchArea = iceArea, .swellings = {&swelling, nullptr, &iceApplied, 1}, .fades = true};
 }
 
 void NailView::dragIce() {
@@ -269,8 +268,8 @@ void NailView::carryThorn(int i) {
 
 // The tissue takes the blood at its first touch; its target marker goes.
 CottonRow NailView::tissueRow() {
-    return {.tool = tissue, .touchArea = tissueArea, .spots = &bloodSpot, .markers = &tissueTarget,
-            .cleaned = &bloodWiped, .count = 1, .areaTouches = true, .bloodied = "NailView_Tissue1_Blood.png"};
+    return {.tool = tissue, .touchArea = tissueArea, .spots = {&bloodSpot, &tissueTarget, &bloodWiped, 1},
+            .areaTouches = true, .bloodied = "NailView_Tissue1_Blood.png"};
 }
 
 void NailView::dragTissue() {

@@ -380,8 +380,9 @@ void FrontHandView::endTweezersHolding() {
 // ---- Ice -------------------------------------------------------------------
 
 IceRow FrontHandView::iceRow() {
-    return {.tool = iceTool, .touchArea = iceToolTouchArea, .swellings = swellings, .markers = swellingMarkers,
-            .cooled = swellingDone, .count = kSwellings, .everyTouched = true};
+    return {.tool = iceTool, .touchArea = iceToolTouchArea,
+            .swellings = {swellings, swellingMarkers, swellingDone, kSwellings},
+            .everyTouched = true};
 }
 
 void FrontHandView::moveIce() {
@@ -390,14 +391,15 @@ void FrontHandView::moveIce() {
         sayIceLine("aah ha ice.m4a");
         burstAt(swellings[i]->getPosition());
     }
-    if (IceTool::allCooled(iceRow())) praise(swellingsPraised);
+    if (iceRow().swellings.allDone()) praise(swellingsPraised);
 }
 
 // ---- Cotton ----------------------------------------------------------------
 
 CottonRow FrontHandView::cottonRow() {
-    return {.tool = cottonTool, .touchArea = cottonToolTouchArea, .spots = &bloodDrop, .markers = &bloodDropMarker,
-            .cleaned = &bloodDone, .rubs = &cottonRubs, .count = 1, .rubsToClean = 100, .rubSound = "cotton.m4a",
+    return {.tool = cottonTool, .touchArea = cottonToolTouchArea,
+            .spots = {&bloodDrop, &bloodDropMarker, &bloodDone, 1},
+            .rubs = &cottonRubs, .rubsToClean = 100, .rubSound = "cotton.m4a",
             .bloodied = "BackHand_Blood-Cotton.png", .soundOn = &cottonSoundPlaying, .soundId = &cottonSoundId};
 }
 
