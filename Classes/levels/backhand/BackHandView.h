@@ -55,6 +55,15 @@ public:
         Scissors = 12,
     };
 
+    // Tray slots; the first tray's are the core's.
+    static constexpr DesignPoint kForkSlot = FirstTray::kRows[FirstTray::Tweezers].slot;
+    static constexpr DesignPoint kIceSlot = FirstTray::kRows[FirstTray::Ice].slot;
+    static constexpr DesignPoint kSyringeSlot = FirstTray::kRows[FirstTray::Syringe].slot;
+    static constexpr DesignPoint kCottonSlot = FirstTray::kRows[FirstTray::Cotton].slot;
+    static constexpr DesignPoint kSpraySlot = FirstTray::kRows[FirstTray::Spray].slot;
+    static constexpr DesignPoint kDrillSlot = {104, 110}, kNeedleSlot = {235, 70}, kCotton2Slot = {378, 70},
+                                 kBandageSlot = {525, 80}, kScissorsSlot = {660, 106};
+
     BackHandView();
     ~BackHandView() override;
 

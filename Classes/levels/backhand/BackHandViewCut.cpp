@@ -24,12 +24,6 @@ struct NeedleEnds {
 const NeedleEnds kEndsEven = {{20, -34}, {-25, 24}};
 const NeedleEnds kEndsOdd = {{-19, 28}, {23, -29}};
 
-bool allSet(const int* flags, int count) {
-    for (int i = 0; i < count; ++i)
-        if (!flags[i]) return false;
-    return true;
-}
-
 }  // namespace
 
 // ---- Drill -----------------------------------------------------------------
@@ -184,7 +178,8 @@ void BackHandView::dragBandage() {
     bigBandage->setPosition(touchPoint);
     if (bandagePlaced || !meets(bigBandage, zoomCutTouchArea)) return;
     bandageButton->stopAllActions();
-    bandageButton->runAction(ZorSequence::applySequence(eng::Place::create(pt(525, 80)), ZorShow::create(), nullptr));
+    bandageButton->runAction(
+        ZorSequence::applySequence(eng::Place::create(ZorDesign::toPoints(kBandageSlot)), ZorShow::create(), nullptr));
     bigBandage->setPosition(pt(427, 438));
     bandagePlaced = 1;
     endToolDrive();

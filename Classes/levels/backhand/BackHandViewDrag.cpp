@@ -14,16 +14,6 @@
 #include "ZorTimer.h"
 #include "eng/Log.h"
 
-namespace {
-
-
-bool allSet(const int* flags, int count) {
-    for (int i = 0; i < count; ++i)
-        if (!flags[i]) return false;
-    return true;
-}
-
-}  // namespace
 
 void BackHandView::levelTouchMoved() {
     dragTool(kTools);
@@ -297,7 +287,7 @@ void BackHandView::finishRedDot() {
     fun_Hide_hint(3);
     dot->setScale(0);
     sendSyringeHome(true);
-    buttonBack(injectionButton, {378, 126}, 0.3f);
+    buttonBack(injectionButton, kSyringeSlot, 0.3f);
     redDotDone[syringeDot] = 1;
     park(dot);
     syringeInDot = 0;  // the syringe has left the dot: its plunger may not be drawn again

@@ -28,11 +28,11 @@ const ShiftRow kShift[] = {
     {&BackHandView::injectionButton, 0.2f, {378, -500}, false},
     {&BackHandView::iceButton, 0.3f, {252, -500}, false},
     {&BackHandView::forkButton, 0.4f, {84, -500}, false},
-    {&BackHandView::drillButton, 0.6f, {104, 110}, true},
-    {&BackHandView::needleButton, 0.7f, {235, 70}, true},
-    {&BackHandView::cotton2Button, 0.8f, {378, 70}, true},
-    {&BackHandView::bandageButton, 0.9f, {525, 80}, true},
-    {&BackHandView::scissorsButton, 1.0f, {660, 106}, true},
+    {&BackHandView::drillButton, 0.6f, BackHandView::kDrillSlot, true},
+    {&BackHandView::needleButton, 0.7f, BackHandView::kNeedleSlot, true},
+    {&BackHandView::cotton2Button, 0.8f, BackHandView::kCotton2Slot, true},
+    {&BackHandView::bandageButton, 0.9f, BackHandView::kBandageSlot, true},
+    {&BackHandView::scissorsButton, 1.0f, BackHandView::kScissorsSlot, true},
 };
 
 }  // namespace

@@ -21,7 +21,7 @@ void BackHandView::releaseCotton() {
 void BackHandView::releaseSpray() {
     fun_part1_CompleteCheck();
     ZorSound::stopEffect(spraySoundId);
-    SprayCan::sendHome({sprayTool, sprayMist1, sprayMist2}, {660, 106}, 0.2f);
+    SprayCan::sendHome({sprayTool, sprayMist1, sprayMist2}, kSpraySlot, 0.2f);
 }
 
 void BackHandView::releaseInjection() {
@@ -51,17 +51,17 @@ void BackHandView::settleSecondCotton() {
 }
 
 // The tweezers let go of everything they held: no thorn, no dish waiting.
+// Their button comes back with the core's put-away, or with the reset.
 void BackHandView::sendTweezersHome() {
     thornHeld = 0;
     thornPullReady = 1;
     heldThorn = -1;
     sendOffRight(dishTouchArea);
-    sendHome(forkTool, {104, 45}, 0.2f);
+    sendHome(forkTool, kForkSlot, 0.2f);
     forkToolTouchArea->stopAllActions();
-    const eng::Vec2 home = pt(104, 45);
+    const eng::Vec2 home = ZorDesign::toPoints(kForkSlot);
     forkToolTouchArea->runAction(ZorSequence::applySequence(ZorMoveTo::applyMove(0.2f, home.x, home.y),
                                                             eng::Place::create(parkedPoint()), nullptr));
-    buttonBack(forkButton, {104, 45}, 0.2f);
 }
 
 void BackHandView::releaseTweezers() {

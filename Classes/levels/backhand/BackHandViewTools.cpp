@@ -53,43 +53,43 @@ constexpr unsigned kFirstSet = kFaceStillWhileHeld | kFaceFreeWhenAway | kHandSt
 }  // namespace
 
 const Row BackHandView::kTools[12] = {
-    {.tool = Tweezers, .button = &B::forkButton, .slot = {104, 45}, .hint = 1, .pickSound = kPick,
+    {.tool = Tweezers, .button = &B::forkButton, .slot = kForkSlot, .hint = 1, .pickSound = kPick,
      .traits = kFirstSet, .showIndication = &B::fun_Fork_Indication_Visible,
      .hideIndication = &B::fun_Fork_indication_Hide, .pickUp = &B::pickUpTweezers, .drag = &B::dragTweezers,
      .release = &B::releaseTweezers},
-    {.tool = TweezersWithThorn, .button = &B::forkButton, .slot = {104, 45}, .hint = 1,
+    {.tool = TweezersWithThorn, .button = &B::forkButton, .slot = kForkSlot, .hint = 1,
      .traits = kFaceFreeWhenAway | kHandFreeWhenAway, .hideIndication = &B::fun_Fork_indication_Hide,
      .drag = &B::dragThorn, .release = &B::releaseTweezersWithThorn},
-    {.tool = Ice, .button = &B::iceButton, .nodes = {&B::iceTool, &B::iceToolTouchArea}, .slot = {235, 63},
+    {.tool = Ice, .button = &B::iceButton, .nodes = {&B::iceTool, &B::iceToolTouchArea}, .slot = kIceSlot,
      .hint = 2, .pickSound = kPick, .traits = kFirstSet, .showIndication = &B::fun_Ice_Indication_Visible,
      .hideIndication = &B::fun_Ice_indication_Hide, .pickUp = &B::pickUpIce, .drag = &B::dragIce,
      .release = &B::fun_part1_CompleteCheck},
-    {.tool = Cotton, .button = &B::cottonButton, .nodes = {&B::cottonTool}, .slot = {525, 68}, .hint = 4,
+    {.tool = Cotton, .button = &B::cottonButton, .nodes = {&B::cottonTool}, .slot = kCottonSlot, .hint = 4,
      .pickSound = kPick, .traits = kFirstSet, .showIndication = &B::fun_Blood_Indication_Visible,
      .hideIndication = &B::fun_Blood_indication_Hide, .pickUp = &B::pickUpCotton, .drag = &B::dragCotton,
      .release = &B::releaseCotton},
-    {.tool = Spray, .button = &B::sprayButton, .slot = {660, 106}, .hint = 5, .pickSound = kPick,
+    {.tool = Spray, .button = &B::sprayButton, .slot = kSpraySlot, .hint = 5, .pickSound = kPick,
      .traits = kFirstSet & ~kFaceStillWhileHeld, .showIndication = &B::fun_Injury_Indication_Visible,
      .hideIndication = &B::fun_Injury_indication_Hide, .pickUp = &B::pickUpSpray, .drag = &B::dragSpray,
      .release = &B::releaseSpray},
-    {.tool = Injection, .button = &B::injectionButton, .slot = {378, 126}, .seconds = 0.3f, .hint = 3,
+    {.tool = Injection, .button = &B::injectionButton, .slot = kSyringeSlot, .seconds = 0.3f, .hint = 3,
      .pickSound = kPick, .traits = kFirstSet & ~kFaceStillWhileHeld,
      .showIndication = &B::fun_Injection_Indication_Visible, .hideIndication = &B::fun_Injection_indication_Hide,
      .pickUp = &B::pickUpInjection, .drag = &B::dragInjection, .release = &B::releaseInjection},
     {.tool = Plunger, .traits = kStaysInHand, .drag = &B::dragPlunger, .release = &B::restPlunger},
     {.tool = Drill, .button = &B::drillButton, .nodes = {&B::drillTool, &B::drillToolTouchArea},
-     .slot = {104, 110}, .hint = 6, .pickSound = kPick, .pickUp = &B::pickUpDrill, .drag = &B::dragDrill,
+     .slot = kDrillSlot, .hint = 6, .pickSound = kPick, .pickUp = &B::pickUpDrill, .drag = &B::dragDrill,
      .release = &B::releaseDrill, .settle = &B::settleDrill},
-    {.tool = Needle, .button = &B::needleButton, .nodes = {&B::needleTool}, .slot = {235, 70}, .hint = 7,
+    {.tool = Needle, .button = &B::needleButton, .nodes = {&B::needleTool}, .slot = kNeedleSlot, .hint = 7,
      .pickSound = kPick, .traits = kStaysInHand, .pickUp = &B::pickUpNeedle, .drag = &B::dragNeedle},
-    {.tool = SecondCotton, .button = &B::cotton2Button, .nodes = {&B::cotton2Tool}, .slot = {378, 70}, .hint = 8,
+    {.tool = SecondCotton, .button = &B::cotton2Button, .nodes = {&B::cotton2Tool}, .slot = kCotton2Slot, .hint = 8,
      .pickSound = kPick, .pickUp = &B::pickUpSecondCotton, .drag = &B::dragSecondCotton,
      .release = &B::releaseSecondCotton, .settle = &B::settleSecondCotton},
     // The settings stay hidden: the bandage pop-up comes next.
-    {.tool = Bandage, .button = &B::bandageButton, .nodes = {&B::bigBandage}, .slot = {525, 80}, .hint = 9,
+    {.tool = Bandage, .button = &B::bandageButton, .nodes = {&B::bigBandage}, .slot = kBandageSlot, .hint = 9,
      .pickSound = kPick, .traits = kFrameStaysAway, .pickUp = &B::pickUpBandage, .drag = &B::dragBandage},
     {.tool = Scissors, .button = &B::scissorsButton, .nodes = {&B::scissorsTool, &B::scissorsTouchArea},
-     .slot = {660, 106}, .hint = 10, .pickSound = kPick, .pickUp = &B::pickUpScissors, .drag = &B::dragScissors},
+     .slot = kScissorsSlot, .hint = 10, .pickSound = kPick, .pickUp = &B::pickUpScissors, .drag = &B::dragScissors},
 };
 
 // ---- Touch began -----------------------------------------------------------
@@ -135,9 +135,9 @@ void BackHandView::pickUpIce() {
     fun_reset_ForkRemover();
     fun_resetInjection();
     raiseTool(iceTool);
-    iceTool->setPosition(pt(235, 63));
+    iceTool->setPosition(ZorDesign::toPoints(kIceSlot));
     toolPop(iceTool);
-    iceToolTouchArea->setPosition(pt(235, 63));
+    iceToolTouchArea->setPosition(ZorDesign::toPoints(kIceSlot));
 }
 
 void BackHandView::pickUpCotton() {
@@ -146,9 +146,9 @@ void BackHandView::pickUpCotton() {
     fun_resetInjection();
     raiseTool(cottonTool);
     ZorImage::imageChange(cottonTool, "BackHand_Cotton.png");
-    cottonTool->setPosition(pt(525, 68));
+    cottonTool->setPosition(ZorDesign::toPoints(kCottonSlot));
     toolPop(cottonTool);
-    cottonToolTouchArea->setPosition(pt(525, 68));
+    cottonToolTouchArea->setPosition(ZorDesign::toPoints(kCottonSlot));
 }
 
 void BackHandView::pickUpSpray() {
@@ -156,14 +156,14 @@ void BackHandView::pickUpSpray() {
     fun_reset_ForkRemover();
     fun_resetInjection();
     raiseTool(sprayTool);
-    sprayTool->setPosition(pt(660, 106));
+    sprayTool->setPosition(ZorDesign::toPoints(kSpraySlot));
     toolPop(sprayTool);
     sprayMist2->stopAllActions();
     sprayMist2->setVisible(true);
     sprayMist2->runAction(
         ZorRepeatForever::applyRepeatForever(frames({"BackHand_Spary_anim2.png", "BackHand_Spary_anim3.png"}, 0.1f)));
     sprayMist1->stopAllActions();
-    SprayCan::placeMists({sprayTool, sprayMist1, sprayMist2}, pt(660, 106));
+    SprayCan::placeMists({sprayTool, sprayMist1, sprayMist2}, ZorDesign::toPoints(kSpraySlot));
     toolPop(sprayMist1);
 }
 
@@ -173,9 +173,9 @@ void BackHandView::pickUpInjection() {
         injectionVoiceSaid = 1;
     }
     fun_reset_ForkRemover();
-    Syringe::placeAround(syringe(), pt(378, 126));
+    Syringe::placeAround(syringe(), ZorDesign::toPoints(kSyringeSlot));
     for (eng::Sprite* part : {syringeBody, syringeFluidTop, syringeFluid, syringePlunger}) part->setVisible(true);
-    plungerTouchArea->setPosition(pt(378, 126 + 60));
+    plungerTouchArea->setPosition(ZorDesign::toPoints({kSyringeSlot.x, kSyringeSlot.y + 60}));
 }
 
 void BackHandView::pickUpDrill() {
@@ -188,7 +188,7 @@ void BackHandView::pickUpDrill() {
     drillEnabled = 1;
     drillTool->stopAllActions();
     drillTool->setVisible(true);
-    drillTool->setPosition(pt(104, 110));
+    drillTool->setPosition(ZorDesign::toPoints(kDrillSlot));
     drillTool->runAction(
         ZorRepeatForever::applyRepeatForever(frames({"BackHand_Drill-1.png", "BackHand_Drill-2.png"}, 0.1f)));
     drillToolTouchArea->setPosition(drillTool->getPosition() + pt(-5, 215));
@@ -201,7 +201,7 @@ void BackHandView::pickUpNeedle() {
     needleTool->stopAllActions();
     needleTool->setVisible(true);
     reorderChild(needleTool, 10);
-    needleTool->setPosition(pt(235, 70));
+    needleTool->setPosition(ZorDesign::toPoints(kNeedleSlot));
     needleCover->setPosition(threadMarkers[0]->getPosition());
     stitchEntryArea->setPosition(pt(533, 583));
     stitchExitArea->setPosition(pt(578, 526));
@@ -213,9 +213,9 @@ void BackHandView::pickUpSecondCotton() {
     cotton2Enabled = 1;
     raiseTool(cotton2Tool);
     ZorImage::imageChange(cotton2Tool, "BackHand_Cotton.png");
-    cotton2Tool->setPosition(pt(378, 70));
+    cotton2Tool->setPosition(ZorDesign::toPoints(kCotton2Slot));
     toolPop(cotton2Tool);
-    cotton2TouchArea->setPosition(pt(378, 70));
+    cotton2TouchArea->setPosition(ZorDesign::toPoints(kCotton2Slot));
 }
 
 void BackHandView::pickUpBandage() {
@@ -226,7 +226,7 @@ void BackHandView::pickUpBandage() {
     fun_DisableTools();
     bandageEnabled = 1;
     raiseTool(bigBandage);
-    bigBandage->setPosition(pt(525, 80));
+    bigBandage->setPosition(ZorDesign::toPoints(kBandageSlot));
     toolPop(bigBandage);
 }
 
@@ -240,7 +240,7 @@ void BackHandView::pickUpScissors() {
     raiseTool(scissorsTool);
     scissorsTool->setRotation(55);
     ZorImage::imageChange(scissorsTool, "BackHand_Scissors-1.png");
-    scissorsTool->setPosition(pt(660, 106));
+    scissorsTool->setPosition(ZorDesign::toPoints(kScissorsSlot));
     toolPop(scissorsTool);
     raiseTool(scissorsTouchArea);
     scissorsTouchArea->setRotation(-20);
@@ -260,7 +260,7 @@ SyringeParts BackHandView::syringe() const {
 
 // Home over 0.3 s; the fluid's top, and an emptied fluid, full again once there.
 void BackHandView::sendSyringeHome(bool emptied) {
-    Syringe::sendHome(syringe(), {378, 126}, 0.3f);
+    Syringe::sendHome(syringe(), kSyringeSlot, 0.3f);
     auto refillAfterFlight = [](eng::Sprite* part, float scaleX, float scaleY) {
         part->runAction(ZorSequence::applySequence(ZorDelayTime::applyDelayTime(0.3f),
                                                    ZorScaleTo::applyScale(0, scaleX, scaleY), nullptr));
@@ -279,7 +279,7 @@ void BackHandView::fun_resetInjection() {
     hints[2]->setScaleY(0);
     redDots[syringeDot]->setScale(s);
     sendSyringeHome(false);
-    buttonBack(injectionButton, {378, 126}, 0.3f);
+    buttonBack(injectionButton, kSyringeSlot, 0.3f);
     syringeInDot = 0;  // the syringe has gone home: nothing is left to draw
 }
 
@@ -298,6 +298,7 @@ void BackHandView::fun_reset_ForkRemover() {
         startThornWiggle(thornShadows[heldThorn]);
     }
     sendTweezersHome();
+    buttonBack(forkButton, kForkSlot, 0.2f);
 }
 
 void BackHandView::fun_DisableTools() {
