@@ -240,16 +240,7 @@ void NailView::carryThorn(int i) {
 
     toolTouchOn = 1;
     ZorSound::playEffect("putting pin on tray.m4a");
-    fun_Show_Settings();
     ZorImage::imageChange(forkRemover, "BackHand_fork_ Remover1.png");
-    const eng::Vec2 slot = ZorDesign::toPoints({113, 112});
-    forkRemover->stopAllActions();
-    forkRemover->runAction(ZorSequence::applySequence(eng::MoveTo::create(0.2f, slot), ZorHide::create(),
-                                                      eng::Place::create(parkedPoint()), nullptr));
-    forkRemoverArea->stopAllActions();
-    forkRemoverArea->runAction(ZorSequence::applySequence(eng::MoveTo::create(0.2f, slot),
-                                                          eng::Place::create(parkedPoint()), nullptr));
-    buttonBack(forkRemoverButton, {113, 112}, 0.2f);
     const eng::Vec2 dishAreaAt = dishArea->getPosition();
     thorns[i]->stopAllActions();
     thorns[i]->runAction(ZorSequence::applySequence(
@@ -262,8 +253,7 @@ void NailView::carryThorn(int i) {
     thornAreas[i]->stopAllActions();
     park(thornAreas[i]);
     letGoOfThorn();
-    endToolDrive();
-    fun_Hide_hint(11);
+    putToolAway(kTools, NailToolForkOnThorn);
 }
 
 // The tissue takes the blood at its first touch; its target marker goes.

@@ -30,8 +30,8 @@ eng::Vec2 offsetFrom(const eng::Node* node, float dx, float dy) {
 
 }  // namespace
 
-// What the core does with each tool, and this level's own steps for it, run
-// once the tool is on its way home. The plunger, the germ pull, the X-ray and
+// What the core does with each tool, and this level's own steps for it, most
+// run once the tool is on its way home. The plunger, the germ pull, the X-ray and
 // the plaster's cotton are not put away by a lifted finger: their own steps end them.
 namespace {
 using Row = ToolRow<NailView>;
@@ -78,7 +78,7 @@ const Row NailView::kTools[18] = {
      .settle = &N::releaseForkRemover},
     {.tool = NailToolForkOnThorn, .button = &N::forkRemoverButton, .nodes = {&N::forkRemover, &N::forkRemoverArea},
      .slot = kForkSlot, .hint = 11, .hideIndication = &N::fun_Fork_indication_Hide, .drag = &N::dragForkOnThorn,
-     .settle = &N::releaseForkOnThorn},
+     .release = &N::releaseForkOnThorn},
     // The tissue's tray button stays on the tray while the tissue is in hand.
     {.tool = NailToolTissue, .nodes = {&N::tissue}, .slot = kTissueSlot, .hint = 12, .pickSound = kLaterPanelPick,
      .pickUp = &N::pickTissue, .drag = &N::dragTissue, .settle = &N::releaseTissue},
