@@ -2,6 +2,7 @@
 // with its germs, blood and swelling, and the water drops.
 #include <initializer_list>
 
+#include "GermDrill.h"
 #include "NailView.h"
 #include "ThornPull.h"
 #include "ZorActions.h"
@@ -44,19 +45,6 @@ constexpr FingerRow kFingerRows[NailView::kFingers] = {
     {{{604, 613}, {615, 612}, {617, 613}, {617, 613}},
      {{614, 626}, {620, 615}, {616, 611}},
      {622, 600}, {610, 629}, {611, 608}, {586, 558}, {-10, 30, 80}},
-};
-
-// The small germs on the nail: their frames and the time of each frame.
-struct DrillGermRow {
-    const char* frames[5];
-    int frameCount;
-    float delay;
-};
-constexpr DrillGermRow kDrillGermRows[NailView::kDrillGerms] = {
-    {{"Nail_Germs_1_1.png", "Nail_Germs_1_2.png"}, 2, 0.3f},
-    {{"Nail_Germs_2_1.png", "Nail_Germs_2_1.png", "Nail_Germs_2_1.png", "Nail_Germs_2_1.png", "Nail_Germs_2_1.png"},
-     5, 0.2f},
-    {{"Nail_Germs_3_1.png", "Nail_Germs_3_2.png"}, 2, 0.4f},
 };
 
 constexpr DesignPoint kHandDropPoints[NailView::kHandDrops] = {
@@ -160,18 +148,10 @@ void NailView::fun_Set_NailInjury() {
 
     const float s = meanScale();
     for (int g = 0; g < kDrillGerms; ++g) {
-        const DrillGermRow& row = kDrillGermRows[g];
-        nailDrillGerms[g] = addPicture(handLayer, row.frames[0], 4);
+        const GermFrames& frames = GermDrill::kNailGerms[g];
+        nailDrillGerms[g] = addPicture(handLayer, *frames.frames.begin(), 4);
         nailDrillGerms[g]->setScale(0.7f * s);
-        ZorArray* list = new ZorArray();
-        for (int f = 0; f < row.frameCount; ++f) {
-            eng::String* text = ZorString::string(row.frames[f]);
-            list->setObject(text);
-            text->release();
-        }
-        nailDrillGerms[g]->runAction(
-            ZorRepeatForever::applyRepeatForever(ZorFrameAnimation::applyFrame(row.delay, list)));
-        list->release();
+        GermDrill::pulse(nailDrillGerms[g], frames);
     }
 
     bloodSpot = addPicture(handLayer, "Blood 1.png", 3);

@@ -259,7 +259,6 @@ private:
     void tapGerm();
     void takeDrill();
     void moveDrill();
-    void killGerm(int i);
     void endDrill();
     void takeXray();
     void moveScanner();
