@@ -4,6 +4,7 @@
 
 #include "GermDrill.h"
 #include "NailView.h"
+#include "Plunger.h"
 #include "ThornPull.h"
 #include "ZorActions.h"
 #include "ZorArray.h"
@@ -175,37 +176,9 @@ void NailView::dragInjection() {
 }
 
 void NailView::dragPlunger() {
-    const bool downwards = touchPoint.y < plungerStart.y && touchPoint.y <= plungerLast.y;
-    if (downwards && injectionLiquid->getScaleY() > 0.12f) {
-        if (injectionSoundStarted == 0) {
-            injectionSoundId = ZorSound::playEffect("backhand_injection.m4a");
-            injectionSoundStarted = 1;
-        }
-        if (injectionSoundPaused) {
-            ZorSound::resumeEffect(injectionSoundId);
-            injectionSoundPaused = 0;
-        }
-        const float lowest = injectionLiquid->getPositionY() - 165 * axesY();
-        injectionPushArea->setPositionY(std::max(touchPoint.y, lowest));
-        injectionPlunger->setPositionY(injectionPushArea->getPositionY() - 104 * axesY());
-        injectionPlungerHead->setPositionY(injectionPlunger->getPositionY() - 15 * axesY());
-
-        if (injectionLiquid->getScaleY() > 0.1f) {
-            const int d = int(injectionPlungerHead->getPositionY() - injectionLiquid->getPositionY());
-            if (d > 4) {
-                injectionLiquid->setScaleY(axesY() * float(d) * 0.018f);
-                if (injectionPlungerHead->getScaleX() > 0.7f * axesX()) {
-                    injectionPlungerHead->setScaleX(injectionPlungerHead->getScaleX() * 0.95f);
-                    injectionLiquid->setScaleX(injectionLiquid->getScaleX() * 0.95f);
-                }
-            } else {
-                injectionLiquid->setScale(0);
-            }
-        }
-        if (injectionLiquid->getScaleY() <= 0.15f) giveInjection();
-    }
-    plungerLast = touchPoint;
-    lastMoveTick = clockTicks;
+    const PlungerParts parts = {injectionPushArea, injectionPlunger, injectionPlungerHead, injectionLiquid};
+    const PlungerState state = {&plungerStart, &plungerLast, &injectionSoundStarted, nullptr};
+    if (Plunger::move(*this, Plunger::kPushedDown, parts, state)) giveInjection();
 }
 
 void NailView::giveInjection() {
