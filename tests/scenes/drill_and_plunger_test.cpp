@@ -9,48 +9,26 @@
 #include <string>
 #include <vector>
 
-#include "AppGlobals.h"
 #include "BackHandView.h"
 #include "FrontHandView.h"
 #include "Harness.h"
 #include "NailView.h"
 #include "eng/AssetPaths.h"
 #include "eng/AudioRecord.h"
-#include "eng/Director.h"
-#include "eng/Random.h"
-#include "nailview_probe.h"
+#include "treatment_level_fixture.h"
 
 namespace {
 
 hc::Harness& H() { return hc::Harness::instance(); }
 
-enum class Level { BackHand, Palm, Nails };
-const Level kLevels[] = {Level::BackHand, Level::Palm, Level::Nails};
-
-const char* nameOf(Level level) {
-    switch (level) {
-        case Level::BackHand: return "back of hand";
-        case Level::Palm: return "palm";
-        case Level::Nails: return "nails";
-    }
-    return "";
-}
+using hc::Level;
 
 // The tool numbers every level gives its drill and its plunger.
 constexpr int kDrillTool = 8, kPlungerTool = 7;
 
-void down(eng::Vec2 p) {
-    H().down(p.x, p.y);
-    H().step(1);
-}
-void move(eng::Vec2 p) {
-    H().move(p.x, p.y);
-    H().step(1);
-}
-void up(eng::Vec2 p) {
-    H().up(p.x, p.y);
-    H().step(1);
-}
+void down(eng::Vec2 p) { hc::fingerDownStep(p); }
+void move(eng::Vec2 p) { hc::fingerMoveStep(p); }
+void up(eng::Vec2 p) { hc::fingerUpStep(p); }
 
 bool isParked(const eng::Node* node) { return node->getPositionX() < -1000 || node->getPositionY() < -1000; }
 
@@ -65,34 +43,8 @@ bool any(const std::vector<eng::AudioEvent>& sounds, eng::AudioEvent::Kind kind,
                        [&](const eng::AudioEvent& e) { return e.kind == kind && e.id == id; });
 }
 
-class DrillAndPlungerTest : public ::testing::Test {
+class DrillAndPlungerTest : public TreatmentLevelFixture {
 public:
-    static void SetUpTestSuite() { ASSERT_TRUE(H().boot()); }
-
-    void TearDown() override { EXPECT_EQ(eng::missingAssetCount(), 0); }
-
-    // A fresh level on a fixed random layout, its tray landed.
-    void start(Level which) {
-        Character_Selection = 1;
-        bandaidSelectionCheck = 0;
-        NailView_SettingOn = 0;
-        eng::resetMissingAssets();
-        eng::seedRandom(7);
-        eng::Scene* scene = which == Level::BackHand ? BackHandView::scene()
-                            : which == Level::Palm   ? FrontHandView::scene()
-                                                     : NailView::scene();
-        eng::Director::getInstance()->replaceScene(scene);
-        H().step(2);
-        level = dynamic_cast<TreatmentLevel*>(H().runningScene()->getChildren().front());
-        ASSERT_NE(level, nullptr);
-        back = dynamic_cast<BackHandView*>(level);
-        palm = dynamic_cast<FrontHandView*>(level);
-        nails = dynamic_cast<NailView*>(level);
-        probe = nails ? std::make_unique<NailViewProbe>(nails) : nullptr;
-        H().wait(1.2f);
-        H().takeSounds();
-    }
-
     // ---- The drill ----
 
     // Played up to the tray that holds the drill.
@@ -161,6 +113,16 @@ public:
         H().takeSounds();
     }
 
+    // The level started, its syringe laid and its plunger touched: where.
+    eng::Vec2 touchThePlunger(Level which) {
+        start(which);
+        laySyringe();
+        const eng::Vec2 push = pushArea()->getPosition();
+        down(push);
+        EXPECT_EQ(level->currentTool, kPlungerTool);
+        return push;
+    }
+
     eng::Sprite* pushArea() const {
         return back ? back->plungerTouchArea : palm ? palm->plungerTouchArea : probe->injectionPushArea();
     }
@@ -174,11 +136,6 @@ public:
     float onward() const { return nails ? -1.0f : 1.0f; }
     eng::Vec2 along(eng::Vec2 from, float points) const { return {from.x, from.y + onward() * points}; }
 
-    TreatmentLevel* level = nullptr;
-    BackHandView* back = nullptr;
-    FrontHandView* palm = nullptr;
-    NailView* nails = nullptr;
-    std::unique_ptr<NailViewProbe> probe;
 };
 
 // ---- The drill -------------------------------------------------------------
@@ -188,8 +145,8 @@ public:
 // the germ bursts at 5: in the germ's colour, with the kill sound where the
 // level has one, and both are gone soon after.
 TEST_F(DrillAndPlungerTest, ADrilledGermFadesAMoveAtATimeAndBursts) {
-    for (Level which : kLevels) {
-        SCOPED_TRACE(nameOf(which));
+    for (Level which : hc::kTreatmentLevels) {
+        SCOPED_TRACE(hc::levelName(which));
         start(which);
         bringTheDrill();
         down(drillSlot());
@@ -226,8 +183,8 @@ TEST_F(DrillAndPlungerTest, ADrilledGermFadesAMoveAtATimeAndBursts) {
 // The last germ gone ends the germs' loop and is praised once; more drilling
 // praises no more.
 TEST_F(DrillAndPlungerTest, TheGermsAllGoneArePraisedOnce) {
-    for (Level which : kLevels) {
-        SCOPED_TRACE(nameOf(which));
+    for (Level which : hc::kTreatmentLevels) {
+        SCOPED_TRACE(hc::levelName(which));
         start(which);
         bringTheDrill();
         const unsigned loop = germsLoop();
@@ -256,14 +213,10 @@ TEST_F(DrillAndPlungerTest, TheGermsAllGoneArePraisedOnce) {
 // A move back changes nothing but where the next move counts from; the
 // plunger never goes back past where it was touched.
 TEST_F(DrillAndPlungerTest, ThePlungerCountsOnlyOnwardMoves) {
-    for (Level which : kLevels) {
-        SCOPED_TRACE(nameOf(which));
-        start(which);
-        laySyringe();
-        const eng::Vec2 push = pushArea()->getPosition();
+    for (Level which : hc::kTreatmentLevels) {
+        SCOPED_TRACE(hc::levelName(which));
+        const eng::Vec2 push = touchThePlunger(which);
         const float fill = fluid()->getScaleY();
-        down(push);
-        ASSERT_EQ(level->currentTool, kPlungerTool);
 
         move(along(push, -10));
         EXPECT_FLOAT_EQ(pushArea()->getPositionY(), push.y);
@@ -291,12 +244,9 @@ TEST_F(DrillAndPlungerTest, ThePlungerCountsOnlyOnwardMoves) {
 // Resting the finger pauses the plunger's sound; the next onward move
 // resumes it, and the plunger stays in hand after the touch.
 TEST_F(DrillAndPlungerTest, ARestingPlungerPausesItsSoundAndGoesOn) {
-    for (Level which : kLevels) {
-        SCOPED_TRACE(nameOf(which));
-        start(which);
-        laySyringe();
-        const eng::Vec2 push = pushArea()->getPosition();
-        down(push);
+    for (Level which : hc::kTreatmentLevels) {
+        SCOPED_TRACE(hc::levelName(which));
+        const eng::Vec2 push = touchThePlunger(which);
         move(along(push, 4));
         move(along(push, 8));
         const unsigned sound = level->injectionSoundId;
@@ -317,20 +267,17 @@ TEST_F(DrillAndPlungerTest, ARestingPlungerPausesItsSoundAndGoesOn) {
 // a syringe that fills and sink in the one that empties, move after move.
 TEST_F(DrillAndPlungerTest, TheFluidShownMovesWithThePlunger) {
     const eng::Color3B orange(255, 167, 38);
-    for (Level which : kLevels) {
-        SCOPED_TRACE(nameOf(which));
-        start(which);
-        laySyringe();
+    for (Level which : hc::kTreatmentLevels) {
+        SCOPED_TRACE(hc::levelName(which));
+        const eng::Vec2 push = touchThePlunger(which);
         auto fluidShown = [&] {
             const eng::Rect box = barrel()->boundingBox();
             return H().boxSummary(box.minX(), box.minY(), box.size.width, box.size.height, orange, 30).nearShare;
         };
         std::vector<float> shares = {fluidShown()};
-        const eng::Vec2 push = pushArea()->getPosition();
         // The emptying fluid sinks under the plunger's head before the syringe is empty.
         const float step = nails ? 3 : 5;
         const int moves = nails ? 8 : 12;
-        down(push);
         for (int k = 1; k <= moves; ++k) {
             move(along(push, step * float(k)));
             shares.push_back(fluidShown());
@@ -351,12 +298,9 @@ TEST_F(DrillAndPlungerTest, TheFluidShownMovesWithThePlunger) {
 // Worked to the end the plunger gives one injection: one plunger sound, one
 // ouch, the treated place marked, the syringe home and its button back.
 TEST_F(DrillAndPlungerTest, ThePlungerWorkedToTheEndGivesOneInjection) {
-    for (Level which : kLevels) {
-        SCOPED_TRACE(nameOf(which));
-        start(which);
-        laySyringe();
-        const eng::Vec2 push = pushArea()->getPosition();
-        down(push);
+    for (Level which : hc::kTreatmentLevels) {
+        SCOPED_TRACE(hc::levelName(which));
+        const eng::Vec2 push = touchThePlunger(which);
         for (int i = 1; i <= 60 && level->currentTool == kPlungerTool; ++i) move(along(push, 2.0f * float(i)));
         EXPECT_EQ(level->currentTool, 0);
         const auto sounds = H().takeSounds();
