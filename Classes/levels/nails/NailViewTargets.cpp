@@ -1,12 +1,9 @@
 // What the tools treat on the open hand: scrapes, thorns, the injured nail
 // with its germs, blood and swelling, and the water drops.
-#include <initializer_list>
-
 #include "GermDrill.h"
 #include "NailView.h"
 #include "ThornPull.h"
 #include "ZorActions.h"
-#include "ZorArray.h"
 #include "ZorFrameAnimation.h"
 #include "ZorImage.h"
 #include "ZorString.h"
@@ -77,18 +74,6 @@ void drawSlots(int* slots, int count) {
 }
 
 DesignPoint plus(DesignPoint p, DesignPoint d) { return {p.x + d.x, p.y + d.y}; }
-
-eng::FiniteTimeAction* framesOnce(float delay, std::initializer_list<const char*> names) {
-    ZorArray* list = new ZorArray();
-    for (const char* name : names) {
-        eng::String* text = ZorString::string(name);
-        list->setObject(text);
-        text->release();
-    }
-    eng::FiniteTimeAction* animation = ZorFrameAnimation::applyFrame(delay, list);
-    list->release();
-    return animation;
-}
 
 const char* formatted(const char* format, int n) { return ZorString::fetchstring(ZorString::stringWithFormat(format, n)); }
 
@@ -199,7 +184,7 @@ void NailView::fun_Set_NailInjury() {
 void NailView::restartGermIdle(int germ) {
     const float delay = float(0.1 + 0.2 * unitRandom());
     pullGerms[germ]->runAction(
-        ZorRepeatForever::applyRepeatForever(framesOnce(delay, {"Nail_Germs_1.png", "Nail_Germs_2.png"})));
+        ZorRepeatForever::applyRepeatForever(ZorFrameAnimation::applyFrame(delay, {"Nail_Germs_1.png", "Nail_Germs_2.png"})));
 }
 
 void NailView::set_HandWaterDrops() {
