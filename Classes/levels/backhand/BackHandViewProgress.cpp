@@ -3,9 +3,9 @@
 // navigation buttons.
 #include "AppGlobals.h"
 #include "BackHandView.h"
-#include "GermDrill.h"
 #include "ChooseCharacterScreen.h"
 #include "FrontHandView.h"
+#include "GermDrill.h"
 #include "ZorActions.h"
 #include "ZorDesign.h"
 #include "ZorImage.h"

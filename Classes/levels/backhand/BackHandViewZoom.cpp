@@ -3,7 +3,6 @@
 #include "BackHandView.h"
 
 #include "GermDrill.h"
-
 #include "ZorActions.h"
 #include "ZorDesign.h"
 #include "ZorImage.h"

@@ -1,12 +1,11 @@
 #include "FrontHandView.h"
 
-#include "GermDrill.h"
-
 #include <cstdio>
 
 #include "AppGlobals.h"
 #include "BackHandView.h"
 #include "FrontHandViewTables.h"
+#include "GermDrill.h"
 #include "ThornPull.h"
 #include "NailView.h"
 #include "ZorDesign.h"
