@@ -14,3 +14,9 @@ eng::Animate* ZorFrameAnimation::applyFrame(float delay, const eng::Array* names
     }
     return eng::Animate::create(animation);
 }
+
+eng::Animate* ZorFrameAnimation::applyFrame(float delay, std::initializer_list<const char*> names) {
+    eng::Animation* animation = eng::Animation::create(delay);
+    for (const char* name : names) animation->addSpriteFrameWithFileName(name);
+    return eng::Animate::create(animation);
+}

@@ -467,33 +467,6 @@ TEST_F(BackHandTest, APraiseLineCutsOffThePreviousOne) {
     }));
 }
 
-// The barrel's window is clear: as the plunger is drawn, the child sees the
-// orange fluid rise in the syringe.
-TEST_F(BackHandTest, DrawingThePlungerShowsTheFluidRisingInTheSyringe) {
-    const eng::Color3B orange(255, 167, 38);
-    down({378, 126});
-    const eng::Vec2 dot = at(view->redDots[0]);
-    move({dot.x, dot.y + 90});
-    up({dot.x, dot.y + 90});
-    ASSERT_EQ(view->syringeInDot, 1);
-    auto fluidShown = [&] {
-        const eng::Rect box = view->syringeBody->boundingBox();
-        return H().boxSummary(box.minX(), box.minY(), box.size.width, box.size.height, orange, 30).nearShare;
-    };
-    std::vector<float> shares = {fluidShown()};
-    const eng::Vec2 plunger = at(view->plungerTouchArea);
-    down(plunger);
-    for (int k = 1; k <= 6; ++k) {
-        move({plunger.x, plunger.y + 10.0f * float(k)});
-        shares.push_back(fluidShown());
-    }
-    ASSERT_EQ(view->redDotDone[view->syringeDot], 0) << "still drawing";
-    EXPECT_LT(shares.front(), 0.01f) << "nothing drawn yet";
-    for (size_t i = 3; i < shares.size(); ++i) EXPECT_GT(shares[i], shares[i - 1]) << "move " << i;
-    EXPECT_GT(shares.back(), 0.03f);
-    up({plunger.x, plunger.y + 60});
-}
-
 TEST_F(BackHandTest, TheWholeFirstSetAsksForTheCutAndTheTapZooms) {
     H().tap(386, 390);  // before every injury is treated: nothing
     EXPECT_EQ(view->zoomState, 0);

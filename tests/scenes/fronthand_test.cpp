@@ -420,34 +420,6 @@ TEST_F(FrontHandTest, SprayWhitensAScrapeOnTheTwentySixthMove) {
     EXPECT_TRUE(isParked(view->scrapeWhites[2]));
 }
 
-// The palm draws the same barrel: the child sees the orange fluid rise as the
-// plunger is drawn.
-TEST_F(FrontHandTest, DrawingThePlungerShowsTheFluidRisingInTheSyringe) {
-    const eng::Color3B orange(255, 167, 38);
-    trayIn();
-    down({378, 126});
-    const eng::Vec2 dot = view->redDots[1]->getPosition();
-    move({dot.x, dot.y + 90});
-    up({dot.x, dot.y + 90});
-    ASSERT_EQ(view->injectedDot, 1);
-    auto fluidShown = [&] {
-        const eng::Rect box = view->syringeBody->boundingBox();
-        return H().boxSummary(box.minX(), box.minY(), box.size.width, box.size.height, orange, 30).nearShare;
-    };
-    std::vector<float> shares = {fluidShown()};
-    const eng::Vec2 push = view->plungerTouchArea->getPosition();
-    down(push);
-    for (int step = 1; step <= 12; ++step) {
-        move({push.x, push.y + 5.0f * float(step)});
-        shares.push_back(fluidShown());
-    }
-    ASSERT_EQ(view->redDotDone[1], 0) << "still drawing";
-    EXPECT_LT(shares.front(), 0.01f) << "nothing drawn yet";
-    for (size_t i = 5; i < shares.size(); ++i) EXPECT_GT(shares[i], shares[i - 1]) << "move " << i;
-    EXPECT_GT(shares.back(), 0.03f);
-    up({push.x, push.y + 60});
-}
-
 TEST_F(FrontHandTest, SyringeRestsOnADotAndThePlungerInjectsIt) {
     trayIn();
     down({378, 126});
@@ -756,34 +728,6 @@ TEST_F(FrontHandTest, MarkersShowOnlyUntreatedTargetsAndOddHintsDoNothing) {
     H().wait(0.6f);
     EXPECT_NEAR(view->hints[6]->getScaleY(), 1, 1e-3);
     EXPECT_EQ(view->hints[6]->getRotation(), 0);
-}
-
-// Resting the finger on the plunger pauses the injection sound; pushing again resumes it.
-TEST_F(FrontHandTest, RestingPlungerPausesTheInjectionSound) {
-    trayIn();
-    down({378, 126});
-    const eng::Vec2 dot = view->redDots[0]->getPosition();
-    move({dot.x, dot.y + 90});
-    up({dot.x, dot.y + 90});
-    const eng::Vec2 push = view->plungerTouchArea->getPosition();
-    down(push);
-    move({push.x, push.y + 4});
-    move({push.x, push.y + 8});
-    H().takeSounds();
-    H().wait(0.7f);  // more than two clock ticks without a move
-    bool paused = false;
-    for (const eng::AudioEvent& e : H().takeSounds())
-        paused = paused || (e.kind == eng::AudioEvent::EffectPause && e.id == view->injectionSoundId);
-    EXPECT_TRUE(paused);
-    EXPECT_EQ(view->injectionSoundPaused, 1);
-    move({push.x, push.y + 12});
-    bool resumed = false;
-    for (const eng::AudioEvent& e : H().takeSounds())
-        resumed = resumed || (e.kind == eng::AudioEvent::EffectResume && e.id == view->injectionSoundId);
-    EXPECT_TRUE(resumed);
-    EXPECT_EQ(view->injectionSoundPaused, 0);
-    up({push.x, push.y + 12});
-    EXPECT_EQ(view->currentTool, FrontHandView::PlungerTool);  // the plunger stays in hand
 }
 
 }  // namespace

@@ -81,6 +81,10 @@ public:
     eng::Sprite* fingerWaterTarget() const { return v->fingerWaterTarget; }
     eng::Sprite* fingerDrop(int j) const { return v->fingerDrops[j]; }
     eng::Sprite* drillGerm(int g) const { return v->nailDrillGerms[g]; }
+    int drillGermDone(int g) const { return v->drillGermDone[g]; }
+    int drillPraised() const { return v->drillPraised; }
+    eng::Sprite* drillEffect() const { return v->drillEffect; }
+    unsigned germsLoop() const { return v->germsSound; }
     bool waterShowerDone() const { return v->waterShowerDone != 0; }
     bool dryerDone() const { return v->dryerDone != 0; }
     bool drillDone() const { return v->drillDone != 0; }

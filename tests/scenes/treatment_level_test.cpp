@@ -18,35 +18,18 @@
 #include "eng/AudioRecord.h"
 #include "eng/Director.h"
 #include "eng/Random.h"
-#include "nailview_probe.h"
+#include "treatment_level_fixture.h"
 
 namespace {
 
 hc::Harness& H() { return hc::Harness::instance(); }
 
-enum class Level { BackHand, Palm, Nails };
+using hc::Level;
+const char* nameOf(Level level) { return hc::levelName(level); }
 
-const char* nameOf(Level level) {
-    switch (level) {
-        case Level::BackHand: return "back of hand";
-        case Level::Palm: return "palm";
-        case Level::Nails: return "nails";
-    }
-    return "";
-}
-
-void down(eng::Vec2 p, int finger = 0) {
-    H().fingerDown(finger, p.x, p.y);
-    H().step(1);
-}
-void move(eng::Vec2 p, int finger = 0) {
-    H().fingerMove(finger, p.x, p.y);
-    H().step(1);
-}
-void up(eng::Vec2 p, int finger = 0) {
-    H().fingerUp(finger, p.x, p.y);
-    H().step(1);
-}
+void down(eng::Vec2 p, int finger = 0) { hc::fingerDownStep(p, finger); }
+void move(eng::Vec2 p, int finger = 0) { hc::fingerMoveStep(p, finger); }
+void up(eng::Vec2 p, int finger = 0) { hc::fingerUpStep(p, finger); }
 
 bool isParked(const eng::Node* node) { return node->getPositionX() < -1000 || node->getPositionY() < -1000; }
 
@@ -57,38 +40,8 @@ bool any(const std::vector<eng::AudioEvent>& sounds, eng::AudioEvent::Kind kind,
                        [&](const eng::AudioEvent& e) { return e.kind == kind && e.id == id; });
 }
 
-class TreatmentLevelTest : public ::testing::Test {
+class TreatmentLevelTest : public TreatmentLevelFixture {
 public:
-    static void SetUpTestSuite() { ASSERT_TRUE(H().boot()); }
-
-    void TearDown() override {
-        EXPECT_EQ(eng::missingAssetCount(), 0);
-        NailView_SettingOn = 0;
-        bandaidSelectionCheck = 0;
-    }
-
-    // A fresh level on a fixed random layout, its tray landed.
-    void start(Level which) {
-        Character_Selection = 1;
-        bandaidSelectionCheck = 0;
-        NailView_SettingOn = 0;
-        eng::resetMissingAssets();
-        eng::seedRandom(7);
-        eng::Scene* scene = which == Level::BackHand ? BackHandView::scene()
-                            : which == Level::Palm   ? FrontHandView::scene()
-                                                     : NailView::scene();
-        eng::Director::getInstance()->replaceScene(scene);
-        H().step(2);
-        level = dynamic_cast<TreatmentLevel*>(H().runningScene()->getChildren().front());
-        ASSERT_NE(level, nullptr);
-        back = dynamic_cast<BackHandView*>(level);
-        palm = dynamic_cast<FrontHandView*>(level);
-        nails = dynamic_cast<NailView*>(level);
-        probe = nails ? std::make_unique<NailViewProbe>(nails) : nullptr;
-        H().wait(1.2f);
-        H().takeSounds();
-    }
-
     // The nail level's second panel (injection, water shower, dryer, drill) in its tray.
     void nailsSecondPanel() {
         nails->fun_Shift1_panel();
@@ -160,14 +113,9 @@ public:
         return back ? back->plungerTouchArea : palm ? palm->plungerTouchArea : probe->injectionPushArea();
     }
 
-    TreatmentLevel* level = nullptr;
-    BackHandView* back = nullptr;
-    FrontHandView* palm = nullptr;
-    NailView* nails = nullptr;
-    std::unique_ptr<NailViewProbe> probe;
 };
 
-const Level kLevels[] = {Level::BackHand, Level::Palm, Level::Nails};
+constexpr const auto& kLevels = hc::kTreatmentLevels;
 
 // ---- The frame -------------------------------------------------------------
 

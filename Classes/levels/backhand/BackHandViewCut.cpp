@@ -3,6 +3,7 @@
 // bandage with its colour pop-up, and the scissors on the thread.
 #include "BandAidGlobalView.h"
 #include "BackHandView.h"
+#include "GermDrill.h"
 #include "ZorActions.h"
 #include "ZorDesign.h"
 #include "ZorImage.h"
@@ -12,8 +13,7 @@
 namespace {
 
 
-const eng::Color3B kBurstTints[BackHandView::kGermGroups] = {
-    {131, 137, 128}, {133, 172, 253}, {156, 228, 113}, {176, 39, 123}};
+const DrillRow kDrillRow = {{-5, 215}, false, "germKiller1.mp3", false, GermDrill::kBurstTints};
 
 // The needle's two end boxes from the needle's point; each stitch turns it round.
 struct NeedleEnds {
@@ -29,36 +29,9 @@ const NeedleEnds kEndsOdd = {{-19, 28}, {23, -29}};
 // ---- Drill -----------------------------------------------------------------
 
 void BackHandView::dragDrill() {
-    drillTool->setPosition(touchPoint);
-    drillToolTouchArea->setPosition(drillTool->getPosition() + pt(-5, 215));
-    for (int k = 0; k < kGermGroups; ++k) {
-        if (bigGermHits[k] || !meets(bigGerms[k], drillToolTouchArea)) continue;
-        const int a = bigGerms[k]->getOpacity();
-        if (a > 10) {
-            bigGerms[k]->setOpacity(uint8_t(a - 10));
-            break;
-        }
-        ZorSound::playEffect("germKiller1.mp3");
-        bigGermHits[k] = 1;
-        bigGerms[k]->setOpacity(0);
-        drillBurst->stopAllActions();
-        drillBurst->setColor(kBurstTints[k]);
-        ZorImage::imageChange(drillBurst, "BackHand_Drill_Anim1.png");
-        drillBurst->setPosition(bigGerms[k]->getPosition());
-        drillBurst->runAction(ZorSpawn::applySpawn(
-            frames({"BackHand_Drill_Anim2.png", "BackHand_Drill_Anim3.png", "BackHand_Drill_Anim4.png"}, 0.05f),
-            ZorSequence::applySequence(ZorDelayTime::applyDelayTime(0.3f), eng::Place::create(parkedPoint()),
-                                       nullptr),
-            nullptr));
-        bigGerms[k]->runAction(ZorSequence::applySequence(ZorDelayTime::applyDelayTime(0.1f),
-                                                          eng::Place::create(parkedPoint()), nullptr));
-        break;
-    }
-    if (!germsPraised && allSet(bigGermHits, kGermGroups)) {
-        germsPraised = 1;
-        taskPraise();
-        ZorSound::stopEffect(germsSoundId);
-    }
+    const DrillParts parts = {drillTool, drillToolTouchArea, drillBurst, bigGerms, bigGermHits, kGermGroups};
+    GermDrill::move(parts, kDrillRow, touchPoint);
+    if (GermDrill::allGoneFirstTime(parts, germsPraised, germsSoundId)) taskPraise();
 }
 
 // ---- Needle ----------------------------------------------------------------

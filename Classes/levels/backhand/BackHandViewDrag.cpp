@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "BackHandView.h"
+#include "Plunger.h"
 #include "SprayCan.h"
 #include "Syringe.h"
 #include "ThornPull.h"
@@ -221,57 +222,14 @@ void BackHandView::dragInjection() {
 }
 
 void BackHandView::dragPlunger() {
-    const bool counts = touchPoint.y > plungerStart.y && syringeFluidTop->getScaleY() <= 1.2f &&
-                        touchPoint.y > plungerLast.y;
-    if (counts) {
-        plungerTouchArea->setPositionY(touchPoint.y);
-        if (!injectionSoundOn) {
-            injectionSoundId = ZorSound::playEffect("backhand_injection.m4a");
-            injectionSoundOn = 1;
-        }
-        if (injectionSoundPaused) {
-            if (!redDotsPraised) ZorSound::resumeEffect(injectionSoundId);
-            injectionSoundPaused = 0;
-        }
-        const float top = syringeFluidTop->getPositionY() + 200 * sy;
-        if (plungerTouchArea->getPositionY() > top) {
-            plungerTouchArea->setPositionY(top);
-            syringeFluidTop->setScaleX(sx);
-            syringeFluidTop->setScaleY(1.2f * sy);
-            syringeFluid->setScaleX(sx);
-            syringeFluid->setScaleY(sy);
-        }
-        syringePlunger->setPositionY(plungerTouchArea->getPositionY() - 104 * sy);
-        syringeFluid->setPositionY(syringePlunger->getPositionY() - 15 * sy);
-        if (syringeFluidTop->getScaleX() < 1) syringeFluidTop->setScaleX(syringeFluidTop->getScaleX() + 0.0055f);
-        if (syringeFluid->getScaleX() < 1) syringeFluid->setScaleX(syringeFluid->getScaleX() + 0.0035f);
-
-        if (syringeFluidTop->getScaleY() < 1.15f) {
-            const int g = int(syringeFluid->getPositionY() - syringeFluidTop->getPositionY());
-            if (g <= 95) {
-                syringeFluidTop->setScaleY(sy * float(g) * 0.018f);
-                eng::Sprite* dot = redDots[syringeDot];
-                if (dot->getScaleX() > 0) dot->setScale(dot->getScaleX() * 0.9f);
-            } else {
-                syringeFluidTop->setScaleX(sx);
-                syringeFluidTop->setScaleY(1.2f * sy);
-            }
-            eng::log("orange = %f", syringeFluidTop->getScaleY());
-        } else {
-            syringeFluidTop->setScaleX(sx);
-            syringeFluidTop->setScaleY(1.2f * sy);
-            syringeFluid->setScaleX(sx);
-            syringeFluid->setScaleY(sy);
-        }
-        if (syringeFluidTop->getScaleY() >= 1.15f) finishRedDot();
-    }
-    plungerLast = touchPoint;
+    const PlungerParts parts = {plungerTouchArea, syringePlunger, syringeFluid, syringeFluidTop};
+    const PlungerState state = {&plungerStart, &plungerLast, &injectionSoundOn, &redDotsPraised};
+    if (Plunger::move(*this, Plunger::kDrawnUp, parts, state, redDots[syringeDot])) finishRedDot();
     if (!redDotsPraised && allSet(redDotDone, kRedDots)) {
         redDotsPraised = 1;
         taskPraise();
         fun_part1_CompleteCheck();
     }
-    lastMoveTick = idleTicks;
 }
 
 void BackHandView::finishRedDot() {

@@ -3,11 +3,9 @@
 #include "BackHandView.h"
 
 #include "ZorActions.h"
-#include "ZorArray.h"
 #include "ZorFrameAnimation.h"
 #include "ZorTimer.h"
 #include "eng/Random.h"
-#include "eng/String.h"
 
 // A pause of 1 to 3 s drawn once, then a small shake, forever.
 void BackHandView::startThornWiggle(eng::Node* thorn) {
@@ -31,9 +29,5 @@ void BackHandView::handOver(eng::Sprite* finished, eng::Sprite* next) {
 }
 
 eng::Animate* BackHandView::frames(std::initializer_list<const char*> names, float delay) {
-    ZorArray* list = new ZorArray();
-    for (const char* name : names) list->setObject(eng::String::create(name));
-    eng::Animate* animation = ZorFrameAnimation::applyFrame(delay, list);
-    list->release();
-    return animation;
+    return ZorFrameAnimation::applyFrame(delay, names);
 }

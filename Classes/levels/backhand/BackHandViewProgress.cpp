@@ -5,6 +5,7 @@
 #include "BackHandView.h"
 #include "ChooseCharacterScreen.h"
 #include "FrontHandView.h"
+#include "GermDrill.h"
 #include "ZorActions.h"
 #include "ZorDesign.h"
 #include "ZorImage.h"
@@ -13,6 +14,7 @@
 
 namespace {
 
+constexpr float kDrillHop = 30;
 
 // The tray swap at the zoom: the first set drops away, the second flies in.
 struct ShiftRow {
@@ -87,14 +89,13 @@ void BackHandView::fun_Shift_tool() {
         button->stopAllActions();
         if (row.secondSet && row.button != &BackHandView::drillButton) button->setOpacity(150);
         const eng::Vec2 to = pt(row.to.x, row.to.y - (row.secondSet ? I5_Height : 0));
-        eng::FiniteTimeAction* flyIn = ZorSequence::applySequence(
+        if (row.button == &BackHandView::drillButton) {
+            GermDrill::flyIn(button, row.delay, to, kDrillHop * sy);
+            continue;
+        }
+        button->runAction(ZorSequence::applySequence(
             ZorDelayTime::applyDelayTime(row.delay),
-            ZorEaseBounceOut::applyEaseBounceOut(ZorMoveTo::applyMove(0.5f, to.x, to.y)), nullptr);
-        // A hop started before landing would shift the landing spot by its height.
-        if (row.button == &BackHandView::drillButton)
-            flyIn = ZorSequence::applySequence(
-                flyIn, eng::CallFunc::create([this, button] { startJumping(button, 1); }), nullptr);
-        button->runAction(flyIn);
+            ZorEaseBounceOut::applyEaseBounceOut(ZorMoveTo::applyMove(0.5f, to.x, to.y)), nullptr));
     }
 }
 

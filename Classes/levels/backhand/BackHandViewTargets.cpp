@@ -1,6 +1,7 @@
 // The injuries of the first tool set, laid out at random on the hand from
 // fixed candidate points, and the cut with its germs and blood.
 #include "BackHandView.h"
+#include "GermDrill.h"
 #include "ThornPull.h"
 
 #include "ZorActions.h"
@@ -27,14 +28,14 @@ const DesignPoint kScrapePoints[BackHandView::kScrapeCandidates] = {
 
 struct GermRow {
     DesignPoint position;
-    std::initializer_list<const char*> frames;
+    GermFrames frames;  // a frame each half second
 };
 
 const GermRow kSmallGerms[BackHandView::kGermGroups] = {
-    {{375, 390}, {"Small_Germs11.png", "Small_Germs12.png"}},
-    {{405, 399}, {"Small_Germs21.png", "Small_Germs22.png", "Small_Germs23.png", "Small_Germs24.png"}},
-    {{355, 372}, {"Small_Germs31.png", "Small_Germs32.png"}},
-    {{426, 416}, {"Small_Germs41.png", "Small_Germs42.png"}},
+    {{375, 390}, {{"Small_Germs11.png", "Small_Germs12.png"}, 0.5f}},
+    {{405, 399}, {{"Small_Germs21.png", "Small_Germs22.png", "Small_Germs23.png", "Small_Germs24.png"}, 0.5f}},
+    {{355, 372}, {{"Small_Germs31.png", "Small_Germs32.png"}, 0.5f}},
+    {{426, 416}, {{"Small_Germs41.png", "Small_Germs42.png"}, 0.5f}},
 };
 
 struct BloodRow {
@@ -167,8 +168,8 @@ void BackHandView::fun_set_CutWithGerms() {
     smallCutCover = picture(handLayer, "Cut_Cover_Small.png", 386, 390, 4);
     for (int g = 0; g < kGermGroups; ++g) {
         const GermRow& row = kSmallGerms[g];
-        smallGerms[g] = picture(handLayer, *row.frames.begin(), row.position.x, row.position.y, 3);
-        smallGerms[g]->runAction(ZorRepeatForever::applyRepeatForever(frames(row.frames, 0.5f)));
+        smallGerms[g] = picture(handLayer, *row.frames.frames.begin(), row.position.x, row.position.y, 3);
+        GermDrill::pulse(smallGerms[g], row.frames);
     }
     for (int k = 0; k < kBloodSpots; ++k) {
         const BloodRow& row = kBlood[k];

@@ -2,6 +2,7 @@
 // parked; the zoom shows them.
 #include "BackHandView.h"
 
+#include "GermDrill.h"
 #include "ZorActions.h"
 #include "ZorDesign.h"
 #include "ZorImage.h"
@@ -14,14 +15,14 @@ namespace {
 
 struct GermRow {
     DesignPoint position;
-    std::initializer_list<const char*> frames;
+    GermFrames frames;  // a frame each half second
 };
 
 const GermRow kBigGerms[BackHandView::kGermGroups] = {
-    {{369, 422}, {"Big_Germs11.png", "Big_Germs11.png"}},
-    {{409, 452}, {"Big_Germs21.png", "Big_Germs22.png", "Big_Germs23.png", "Big_Germs24.png"}},
-    {{480, 492}, {"Big_Germs31.png", "Big_Germs32.png"}},
-    {{452, 472}, {"Big_Germs41.png", "Big_Germs42.png"}},
+    {{369, 422}, {{"Big_Germs11.png", "Big_Germs11.png"}, 0.5f}},
+    {{409, 452}, {{"Big_Germs21.png", "Big_Germs22.png", "Big_Germs23.png", "Big_Germs24.png"}, 0.5f}},
+    {{480, 492}, {{"Big_Germs31.png", "Big_Germs32.png"}, 0.5f}},
+    {{452, 472}, {{"Big_Germs41.png", "Big_Germs42.png"}, 0.5f}},
 };
 
 }  // namespace
@@ -57,8 +58,8 @@ void BackHandView::addZoomPictures() {
     zoomCutCover = picture(zoomLayer, "Chiro_Cover.png", 421, 463, 4);
     for (int g = 0; g < kGermGroups; ++g) {
         const GermRow& row = kBigGerms[g];
-        bigGerms[g] = picture(zoomLayer, *row.frames.begin(), row.position.x, row.position.y, 3);
-        bigGerms[g]->runAction(ZorRepeatForever::applyRepeatForever(frames(row.frames, 0.5f)));
+        bigGerms[g] = picture(zoomLayer, *row.frames.frames.begin(), row.position.x, row.position.y, 3);
+        GermDrill::pulse(bigGerms[g], row.frames);
     }
     const struct {
         const char* picture;

@@ -1,6 +1,7 @@
 // Build of the nail level, its frame (settings, previous and next, Back key),
 // the four panel slides, the finish and the two tool resets.
 #include "NailView.h"
+#include "Syringe.h"
 
 #include <iterator>
 
@@ -312,15 +313,9 @@ void NailView::fun_resetInjection() {
 
 // Every part of the syringe slides into its slot in the tray, then is put away.
 void NailView::sendInjectionHome() {
-    struct SlotRow {
-        eng::Sprite* part;
-        DesignPoint slot;
-    };
-    const SlotRow parts[] = {
-        {injectionBarrel, {118, 116}},     {injectionNeedleArea, {118, 26}}, {injectionLiquid, {118, 64}},
-        {injectionPlungerHead, {118, 67}}, {injectionPlunger, {118, 82}},    {injectionPushArea, {118, 186}},
-    };
-    for (const SlotRow& row : parts) sendHome(row.part, row.slot, 0.3f);
+    Syringe::sendHome({injectionBarrel, injectionNeedleArea, injectionLiquid, injectionPlungerHead, injectionPlunger,
+                       injectionPushArea},
+                      {118, 116}, 0.3f);
 }
 
 // The remover holds no thorn: the next pull needs it set on one again.

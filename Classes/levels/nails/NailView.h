@@ -222,7 +222,6 @@ private:
     void dragPlunger();
     void giveInjection();
     void dragDrill();
-    void drillAway(int germ);
     void dragGerm();
     void tearGerm(eng::Sprite* germ);
     // The germ drops into the dish, which then slides off to the right with it.

@@ -2,7 +2,9 @@
 // the germ pull with its geometry.
 #include <cmath>
 
+#include "GermDrill.h"
 #include "NailView.h"
+#include "Plunger.h"
 #include "ThornPull.h"
 #include "ZorActions.h"
 #include "ZorArray.h"
@@ -27,8 +29,7 @@ constexpr StretchRow kStretch[] = {
     {275, 1.26f, 0.92f}, {300, 1.28f, 0.94f}, {325, 1.30f, 0.96f}, {350, 1.32f, 0.98f},
 };
 
-// The drill's splash takes the colour of the germ it takes away.
-const eng::Color3B kDrillTints[] = {{131, 137, 128}, {133, 172, 253}, {156, 228, 113}};
+const DrillRow kDrillRow = {{0, 215}, false, nullptr, false, GermDrill::kBurstTints};
 
 eng::Vec2 offsetFrom(const eng::Node* node, float dx, float dy) {
     return {node->getPositionX() + dx, node->getPositionY() + dy};
@@ -155,37 +156,9 @@ void NailView::dragInjection() {
 }
 
 void NailView::dragPlunger() {
-    const bool downwards = touchPoint.y < plungerStart.y && touchPoint.y <= plungerLast.y;
-    if (downwards && injectionLiquid->getScaleY() > 0.12f) {
-        if (injectionSoundStarted == 0) {
-            injectionSoundId = ZorSound::playEffect("backhand_injection.m4a");
-            injectionSoundStarted = 1;
-        }
-        if (injectionSoundPaused) {
-            ZorSound::resumeEffect(injectionSoundId);
-            injectionSoundPaused = 0;
-        }
-        const float lowest = injectionLiquid->getPositionY() - 165 * axesY();
-        injectionPushArea->setPositionY(std::max(touchPoint.y, lowest));
-        injectionPlunger->setPositionY(injectionPushArea->getPositionY() - 104 * axesY());
-        injectionPlungerHead->setPositionY(injectionPlunger->getPositionY() - 15 * axesY());
-
-        if (injectionLiquid->getScaleY() > 0.1f) {
-            const int d = int(injectionPlungerHead->getPositionY() - injectionLiquid->getPositionY());
-            if (d > 4) {
-                injectionLiquid->setScaleY(axesY() * float(d) * 0.018f);
-                if (injectionPlungerHead->getScaleX() > 0.7f * axesX()) {
-                    injectionPlungerHead->setScaleX(injectionPlungerHead->getScaleX() * 0.95f);
-                    injectionLiquid->setScaleX(injectionLiquid->getScaleX() * 0.95f);
-                }
-            } else {
-                injectionLiquid->setScale(0);
-            }
-        }
-        if (injectionLiquid->getScaleY() <= 0.15f) giveInjection();
-    }
-    plungerLast = touchPoint;
-    lastMoveTick = clockTicks;
+    const PlungerParts parts = {injectionPushArea, injectionPlunger, injectionPlungerHead, injectionLiquid};
+    const PlungerState state = {&plungerStart, &plungerLast, &injectionSoundStarted, nullptr};
+    if (Plunger::move(*this, Plunger::kPushedDown, parts, state)) giveInjection();
 }
 
 void NailView::giveInjection() {
@@ -219,54 +192,21 @@ void NailView::giveInjection() {
 }
 
 void NailView::dragDrill() {
-    placeAt(drill, touchPoint);
-    placeAt(drillArea, offsetFrom(drill, 0, 215));
-    bool onGerm = false;
-    for (int g = 0; g < kDrillGerms; ++g) {
-        if (drillGermDone[g] || !meets(nailDrillGerms[g], drillArea)) continue;
-        onGerm = true;
-        if (nailCleanerOn == 0) {
-            nailCleanerSound = ZorSound::playEffect("Fronthand_nail cleaner.m4a", true);
-            nailCleanerOn = 1;
-        }
-        const int a = int(nailDrillGerms[g]->getOpacity());
-        if (a > 10)
-            nailDrillGerms[g]->setOpacity(uint8_t(a - 10));
-        else
-            drillAway(g);
-        break;
+    const DrillParts parts = {drill, drillArea, drillEffect, nailDrillGerms, drillGermDone, kDrillGerms};
+    const DrillHit hit = GermDrill::move(parts, kDrillRow, touchPoint);
+    // The nail cleaner sounds while the bit works on a germ, until it is gone.
+    if (hit.germ >= 0 && nailCleanerOn == 0) {
+        nailCleanerSound = ZorSound::playEffect("Fronthand_nail cleaner.m4a", true);
+        nailCleanerOn = 1;
     }
-    if (!onGerm && nailCleanerOn) {
+    if ((hit.germ < 0 || hit.burst) && nailCleanerOn) {
         stopSound(nailCleanerSound);
         nailCleanerOn = 0;
     }
-    for (int done : drillGermDone)
-        if (!done) return;
-    if (drillPraised) return;
-    stopSound(germsSound);
-    drillPraised = 1;
+    if (!GermDrill::allGoneFirstTime(parts, drillPraised, germsSound)) return;
     taskPraise();
     patientShows(&PatientCharacter::ConfusedExpression, 1);
     drillDone = 1;
-}
-
-void NailView::drillAway(int germ) {
-    if (nailCleanerOn) {
-        stopSound(nailCleanerSound);
-        nailCleanerOn = 0;
-    }
-    drillGermDone[germ] = 1;
-    eng::Sprite* target = nailDrillGerms[germ];
-    target->setOpacity(0);
-    drillEffect->stopAllActions();
-    drillEffect->setColor(kDrillTints[germ]);
-    ZorImage::imageChange(drillEffect, "BackHand_Drill_Anim1.png");
-    drillEffect->setPosition(target->getPosition());
-    drillEffect->runAction(ZorFrameAnimation::applyFrame(0.05f, drillEffectFrames));
-    drillEffect->runAction(ZorSequence::applySequence(ZorDelayTime::applyDelayTime(0.3f),
-                                                      eng::Place::create(parkedPoint()), nullptr));
-    target->runAction(ZorSequence::applySequence(ZorDelayTime::applyDelayTime(0.1f),
-                                                 eng::Place::create(parkedPoint()), nullptr));
 }
 
 void NailView::dragGerm() {

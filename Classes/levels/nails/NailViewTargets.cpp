@@ -1,11 +1,9 @@
 // What the tools treat on the open hand: scrapes, thorns, the injured nail
 // with its germs, blood and swelling, and the water drops.
-#include <initializer_list>
-
+#include "GermDrill.h"
 #include "NailView.h"
 #include "ThornPull.h"
 #include "ZorActions.h"
-#include "ZorArray.h"
 #include "ZorFrameAnimation.h"
 #include "ZorImage.h"
 #include "ZorString.h"
@@ -46,19 +44,6 @@ constexpr FingerRow kFingerRows[NailView::kFingers] = {
      {622, 600}, {610, 629}, {611, 608}, {586, 558}, {-10, 30, 80}},
 };
 
-// The small germs on the nail: their frames and the time of each frame.
-struct DrillGermRow {
-    const char* frames[5];
-    int frameCount;
-    float delay;
-};
-constexpr DrillGermRow kDrillGermRows[NailView::kDrillGerms] = {
-    {{"Nail_Germs_1_1.png", "Nail_Germs_1_2.png"}, 2, 0.3f},
-    {{"Nail_Germs_2_1.png", "Nail_Germs_2_1.png", "Nail_Germs_2_1.png", "Nail_Germs_2_1.png", "Nail_Germs_2_1.png"},
-     5, 0.2f},
-    {{"Nail_Germs_3_1.png", "Nail_Germs_3_2.png"}, 2, 0.4f},
-};
-
 constexpr DesignPoint kHandDropPoints[NailView::kHandDrops] = {
     {286, 686}, {418, 715}, {422, 608}, {514, 635}, {607, 564}, {564, 494}, {482, 504}, {417, 509},
     {311, 527}, {371, 432}, {451, 380}, {550, 381}, {494, 276}, {328, 350}, {391, 278}, {241, 384}};
@@ -89,18 +74,6 @@ void drawSlots(int* slots, int count) {
 }
 
 DesignPoint plus(DesignPoint p, DesignPoint d) { return {p.x + d.x, p.y + d.y}; }
-
-eng::FiniteTimeAction* framesOnce(float delay, std::initializer_list<const char*> names) {
-    ZorArray* list = new ZorArray();
-    for (const char* name : names) {
-        eng::String* text = ZorString::string(name);
-        list->setObject(text);
-        text->release();
-    }
-    eng::FiniteTimeAction* animation = ZorFrameAnimation::applyFrame(delay, list);
-    list->release();
-    return animation;
-}
 
 const char* formatted(const char* format, int n) { return ZorString::fetchstring(ZorString::stringWithFormat(format, n)); }
 
@@ -160,18 +133,10 @@ void NailView::fun_Set_NailInjury() {
 
     const float s = meanScale();
     for (int g = 0; g < kDrillGerms; ++g) {
-        const DrillGermRow& row = kDrillGermRows[g];
-        nailDrillGerms[g] = addPicture(handLayer, row.frames[0], 4);
+        const GermFrames& frames = GermDrill::kNailGerms[g];
+        nailDrillGerms[g] = addPicture(handLayer, *frames.frames.begin(), 4);
         nailDrillGerms[g]->setScale(0.7f * s);
-        ZorArray* list = new ZorArray();
-        for (int f = 0; f < row.frameCount; ++f) {
-            eng::String* text = ZorString::string(row.frames[f]);
-            list->setObject(text);
-            text->release();
-        }
-        nailDrillGerms[g]->runAction(
-            ZorRepeatForever::applyRepeatForever(ZorFrameAnimation::applyFrame(row.delay, list)));
-        list->release();
+        GermDrill::pulse(nailDrillGerms[g], frames);
     }
 
     bloodSpot = addPicture(handLayer, "Blood 1.png", 3);
@@ -219,7 +184,7 @@ void NailView::fun_Set_NailInjury() {
 void NailView::restartGermIdle(int germ) {
     const float delay = float(0.1 + 0.2 * unitRandom());
     pullGerms[germ]->runAction(
-        ZorRepeatForever::applyRepeatForever(framesOnce(delay, {"Nail_Germs_1.png", "Nail_Germs_2.png"})));
+        ZorRepeatForever::applyRepeatForever(ZorFrameAnimation::applyFrame(delay, {"Nail_Germs_1.png", "Nail_Germs_2.png"})));
 }
 
 void NailView::set_HandWaterDrops() {

@@ -5,6 +5,7 @@
 #include "AppGlobals.h"
 #include "BackHandView.h"
 #include "FrontHandViewTables.h"
+#include "GermDrill.h"
 #include "ThornPull.h"
 #include "NailView.h"
 #include "ZorDesign.h"
@@ -326,9 +327,7 @@ void FrontHandView::fun_Set_NailInjury() {
         std::snprintf(name, sizeof name, "Nail_Germs_%d_1.png", g + 1);
         germs[g] = addPicture(handLayer, name, kParked, kParked, 4);
         germs[g]->setScale(s() * 0.7f);
-        eng::Animation* frames = eng::Animation::create(kGermFrames[g].delay);
-        for (int k = 0; k < kGermFrames[g].count; ++k) frames->addSpriteFrameWithFileName(kGermFrames[g].frames[k]);
-        germs[g]->runAction(eng::RepeatForever::create(eng::Animate::create(frames)));
+        GermDrill::pulse(germs[g], GermDrill::kNailGerms[g]);
     }
     bloodDrop = addPicture(handLayer, "Blood 1.png", kParked, kParked, 2);
     bloodDrop->setScale(0);

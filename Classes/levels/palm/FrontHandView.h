@@ -262,7 +262,6 @@ private:
     void tapGerm();
     void takeDrill();
     void moveDrill();
-    void killGerm(int i);
     void endDrill();
     void settleDrill();
     void takeXray();

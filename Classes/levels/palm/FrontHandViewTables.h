@@ -29,26 +29,6 @@ constexpr FingertipRow kFingertips[5] = {
     {{{604, 613}, {615, 612}, {617, 613}, {617, 613}}, {{614, 626}, {620, 615}, {616, 611}}, {622, 600}, {-250, -100}},
 };
 
-// The germs' endless frame animations.
-struct GermFrames {
-    const char* frames[5];
-    int count;
-    float delay;
-};
-
-constexpr GermFrames kGermFrames[3] = {
-    {{"Nail_Germs_1_1.png", "Nail_Germs_1_2.png"}, 2, 0.3f},
-    {{"Nail_Germs_2_1.png", "Nail_Germs_2_1.png", "Nail_Germs_2_1.png", "Nail_Germs_2_1.png", "Nail_Germs_2_1.png"},
-     5,
-     0.2f},
-    {{"Nail_Germs_3_1.png", "Nail_Germs_3_2.png"}, 2, 0.4f},
-};
-
-struct BurstColor {
-    unsigned char r, g, b;
-};
-constexpr BurstColor kDrillBurstColors[3] = {{131, 137, 128}, {133, 172, 253}, {156, 228, 113}};
-
 // The first tray is the core's; these name its slots.
 enum TrayIndex { kForkSlot, kIceSlot, kInjectionSlot, kCottonSlot, kSpraySlot };
 constexpr const TrayRow* kTray = FirstTray::kRows;

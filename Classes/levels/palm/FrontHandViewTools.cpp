@@ -4,6 +4,7 @@
 
 #include "FrontHandView.h"
 #include "FrontHandViewTables.h"
+#include "Plunger.h"
 #include "SprayCan.h"
 #include "ThornPull.h"
 #include "ZorImage.h"
@@ -470,44 +471,9 @@ void FrontHandView::moveSyringe() {
 }
 
 void FrontHandView::movePlunger() {
-    const float fullY = sy();
-    if (touchPoint.y > plungerStart.y && touchPoint.y > plungerLast.y && syringeFluidTop->getScaleY() <= 1.2f * fullY) {
-        plungerTouchArea->setPositionY(touchPoint.y);
-        if (!injectionSoundPlaying) {
-            injectionSoundId = ZorSound::playEffect("backhand_injection.m4a");
-            injectionSoundPlaying = 1;
-        }
-        if (injectionSoundPaused) {
-            ZorSound::resumeEffect(injectionSoundId);
-            injectionSoundPaused = 0;
-        }
-        if (plungerTouchArea->getPositionY() - syringeFluidTop->getPositionY() > 200 * fullY) {
-            plungerTouchArea->setPositionY(syringeFluidTop->getPositionY() + 200 * fullY);
-            syringeFluidTop->setScaleX(sx());
-            syringeFluidTop->setScaleY(1.2f * fullY);
-            syringeFluid->setScaleX(sx());
-            syringeFluid->setScaleY(fullY);
-        }
-        syringePlunger->setPositionY(plungerTouchArea->getPositionY() - 104 * fullY);
-        syringeFluid->setPositionY(syringePlunger->getPositionY() - 15 * fullY);
-        const int d = int(syringeFluid->getPositionY() - syringeFluidTop->getPositionY());
-        if (syringeFluidTop->getScaleX() < 1) syringeFluidTop->setScaleX(syringeFluidTop->getScaleX() + 0.0055f);
-        if (syringeFluid->getScaleX() < 1) syringeFluid->setScaleX(syringeFluid->getScaleX() + 0.0035f);
-
-        if (syringeFluidTop->getScaleY() < 1.15f && d <= 95) {
-            syringeFluidTop->setScaleY(float(d) * 0.018f * fullY);
-            eng::Sprite* dot = redDots[injectedDot];
-            if (dot->getScaleX() > 0) dot->setScale(dot->getScaleX() * 0.9f);
-        } else {
-            syringeFluidTop->setScaleX(sx());
-            syringeFluidTop->setScaleY(1.2f * fullY);
-            syringeFluid->setScaleX(sx());
-            syringeFluid->setScaleY(fullY);
-        }
-        if (syringeFluidTop->getScaleY() >= 1.15f) finishInjection();
-    }
-    plungerLast = touchPoint;
-    lastPlungerTick = idleTicks;
+    const PlungerParts parts = {plungerTouchArea, syringePlunger, syringeFluid, syringeFluidTop};
+    const PlungerState state = {&plungerStart, &plungerLast, &injectionSoundPlaying, nullptr};
+    if (Plunger::move(*this, Plunger::kDrawnUp, parts, state, redDots[injectedDot])) finishInjection();
 }
 
 void FrontHandView::finishInjection() {

@@ -2,6 +2,7 @@
 // the drill, the X-ray scanner and the bone tap that ends the level.
 #include "FrontHandView.h"
 #include "FrontHandViewTables.h"
+#include "GermDrill.h"
 #include "XrayWindow.h"
 #include "ZorImage.h"
 #include "ZorSound.h"
@@ -22,7 +23,9 @@ eng::FiniteTimeAction* bounceInAfter(float delay, eng::Vec2 to) {
                                  eng::EaseBounceOut::create(eng::MoveTo::create(0.5f, to)), nullptr);
 }
 
-eng::Action* hopForever() { return eng::RepeatForever::create(eng::JumpBy::create(1, {0, 0}, 20, 1)); }
+constexpr float kHop = 20;
+
+const DrillRow kDrillRow = {{0, 140}, true, "germKiller1.mp3", true, GermDrill::kBurstTints};
 
 }  // namespace
 
@@ -58,10 +61,7 @@ void FrontHandView::fun_Shift_tool() {
         leaving[i]->runAction(bounceInAfter(0.1f * float(i), at(kTray[trayRow[i]].startX, kTrayHiddenY)));
     }
     drillButton->stopAllActions();
-    // The hop starts once the drill has landed: started earlier it would shift the landing spot.
-    drillButton->runAction(eng::Sequence::create(
-        eng::DelayTime::create(0.5f), bounceInAfter(0.1f, at(kDrillSlot.x, kDrillSlot.y)),
-        eng::CallFunc::create([this] { drillButton->runAction(hopForever()); }), nullptr));
+    GermDrill::flyIn(drillButton, 0.6f, at(kDrillSlot.x, kDrillSlot.y), kHop);
     xrayButton->stopAllActions();
     xrayButton->runAction(eng::Sequence::create(eng::DelayTime::create(0.5f),
                                                 bounceInAfter(0.2f, at(kXraySlot.x, kXraySlot.y)), nullptr));
@@ -83,51 +83,17 @@ void FrontHandView::takeDrill() {
     drillToolTouchArea->setPosition(drillTool->getPosition() + at(-5, 215));
 }
 
-bool FrontHandView::allGermsDead() const {
-    for (int done : germDone)
-        if (!done) return false;
-    return true;
-}
+bool FrontHandView::allGermsDead() const { return GermDrill::allGone(germDone, kGerms); }
 
 void FrontHandView::moveDrill() {
-    drillTool->setPosition(touchPoint);
-    drillToolTouchArea->setPosition(handPoint + at(0, 140));
-    for (int i = 0; i < kGerms; ++i) {
-        if (germDone[i] || !meets(germs[i], drillToolTouchArea)) continue;
-        const int opacity = int(germs[i]->getOpacity());
-        if (opacity > 10)
-            germs[i]->setOpacity(uint8_t(opacity - 10));
-        else
-            killGerm(i);
-        break;
-    }
-    if (!allGermsDead() || germsPraised) return;
-    ZorSound::stopEffect(germsSoundId);
-    praise(germsPraised);
+    const DrillParts parts = {drillTool, drillToolTouchArea, drillBurst, germs, germDone, kGerms};
+    if (GermDrill::move(parts, kDrillRow, touchPoint).burst) react(&PatientCharacter::BlinkingEyeExpression);
+    if (!GermDrill::allGoneFirstTime(parts, germsPraised, germsSoundId)) return;
+    taskPraise();
     for (auto& finger : nailParts)
         for (eng::Sprite* part : finger) park(part);
     xrayEnabled = 1;
-    xrayButton->runAction(hopForever());
-}
-
-void FrontHandView::killGerm(int i) {
-    ZorSound::playEffect("germKiller1.mp3");
-    react(&PatientCharacter::BlinkingEyeExpression);
-    germDone[i] = 1;
-    germs[i]->setOpacity(0);
-
-    const BurstColor color = kDrillBurstColors[i];
-    drillBurst->stopAllActions();
-    drillBurst->setColor({color.r, color.g, color.b});
-    ZorImage::imageChange(drillBurst, "BackHand_Drill_Anim1.png");
-    drillBurst->setPosition(germs[i]->getPosition());
-    eng::Animation* frames = eng::Animation::create(0.05f);
-    for (const char* frame : {"BackHand_Drill_Anim2.png", "BackHand_Drill_Anim3.png", "BackHand_Drill_Anim4.png"})
-        frames->addSpriteFrameWithFileName(frame);
-    drillBurst->runAction(eng::Sequence::create(eng::Animate::create(frames), eng::DelayTime::create(0.3f),
-                                                eng::Place::create(parkedPoint()), nullptr));
-    germs[i]->runAction(
-        eng::Sequence::create(eng::DelayTime::create(0.1f), eng::Place::create(parkedPoint()), nullptr));
+    xrayButton->runAction(GermDrill::hop(kHop));
 }
 
 void FrontHandView::endDrill() { ZorSound::stopEffect(drillSoundId); }
