@@ -104,10 +104,10 @@ bool BackHandView::pickUpFromTray() {
         if (row.gate && !(this->*row.gate)) continue;
         if (!hits(this->*row.box)) continue;
         switch (row.action) {
-            case TapAction::HoldThorn: currentTool = TweezersWithThorn; break;
+            case TapAction::HoldThorn: driveTool(TweezersWithThorn); break;
             case TapAction::PickUp: pickUpTool(kTools, row.tool); break;
             case TapAction::Plunger:
-                currentTool = Plunger;
+                driveTool(Plunger);
                 plungerStart = plungerLast = touchPoint;
                 break;
             case TapAction::Zoom: fun_HAndZoom(); break;

@@ -377,7 +377,7 @@ void TreatmentLevel::takeTool(const ToolPlaces& tool) {
     fun_Hide_Settings();
     if (!(tool.traits & kTakenBefore)) fun_hint(tool.hint);
     if (tool.traits & kHandStillWhileHeld) fun_StopHandmovement();
-    currentTool = tool.tool;
+    driveTool(tool.tool);
 }
 
 // Putting a tool away, once for every tool of every level.
@@ -391,6 +391,8 @@ void TreatmentLevel::sendToolHome(const ToolPlaces& tool) {
     if (tool.traits & kFaceFreeWhenAway) scheduleRandomExpression();
     endToolDrive();
 }
+
+void TreatmentLevel::driveTool(int tool) { currentTool = tool; }
 
 void TreatmentLevel::endToolDrive() { currentTool = 0; }
 

@@ -179,6 +179,8 @@ protected:
     // Home with its nodes, its button back, the frame shown and no tool in hand.
     template <class Level, size_t N>
     void putToolAway(const ToolRow<Level> (&tools)[N], int tool);
+    // The finger takes up again a tool lying on the hand.
+    void driveTool(int tool);
     // The finger no longer drives a tool; what it held stays where it is.
     void endToolDrive();
     // A plunger let go rests in hand, its sound paused.

@@ -188,7 +188,7 @@ void NailView::giveInjection() {
     injectionPlungerHead->setScaleX(0.95f * axesX());
     injectionPlungerHead->setScaleY(axesY());
     if (thirdPanelUp == 0) buttonBack(injectionButton, {118, 116}, 0.3f);
-    currentTool = NailToolNone;
+    endToolDrive();
 }
 
 void NailView::dragDrill() {
@@ -224,7 +224,7 @@ void NailView::dragGerm() {
     }
     placeAt(germ, touchPoint);
     if (!meets(germ, dish)) return;
-    currentTool = NailToolNone;
+    endToolDrive();
     germHeld = 0;
     germTorn = 0;
     dropGermInDish(germ);

@@ -150,7 +150,7 @@ bool NailView::pickFromFirstChain() {
     if (hits(dryerButton)) return pickUpTool(kTools, NailToolDryer), true;
     if (hits(injectionButton)) return pickUpTool(kTools, NailToolInjection), true;
     if (hits(injectionPushArea) && plungerEnabled) {
-        currentTool = NailToolPlunger;
+        driveTool(NailToolPlunger);
         plungerStart = plungerLast = p;
         return true;
     }
@@ -158,7 +158,7 @@ bool NailView::pickFromFirstChain() {
     if (germsActive == 1 && injectionHeld == 0) {
         for (int i = 0; i < kPullGerms; ++i) {
             if (!hits(pullGerms[i]) || germDone[i] != 0 || germHeld != 0) continue;
-            currentTool = NailToolGermPull;
+            driveTool(NailToolGermPull);
             pullGerms[i]->stopAllActions();
             germPullOrigin = pullGerms[i]->getPosition();
             germHeld = 1;
@@ -174,7 +174,7 @@ bool NailView::pickFromFirstChain() {
     if (hits(iceButton) && toolTouchOn) return pickUpTool(kTools, NailToolIce), true;
     if (hits(xrayButton) && xrayAvailable && toolTouchOn) return pickXray(), true;
     if (hits(xrayDarkMask) && xrayAvailable) {
-        currentTool = NailToolXray;
+        driveTool(NailToolXray);
         return true;
     }
     if (hits(boneArea) && boneFound) return tapBone(), true;
@@ -183,7 +183,7 @@ bool NailView::pickFromFirstChain() {
 
 void NailView::pickFromSecondChain() {
     if (hits(forkRemover) && heldThorn >= 0) {
-        currentTool = NailToolForkOnThorn;
+        driveTool(NailToolForkOnThorn);
     } else if (hits(forkRemoverButton) && toolTouchOn) {
         pickUpTool(kTools, NailToolForkRemover);
     } else if (hits(tissueButton) && toolTouchOn) {
@@ -192,7 +192,7 @@ void NailView::pickFromSecondChain() {
         pickUpTool(kTools, NailToolTube);
     } else if (hits(plasterCotton) && cottonPlaced == 0) {
         ZorSound::playEffect("Button.m4a");
-        currentTool = NailToolPlasterCotton;
+        driveTool(NailToolPlasterCotton);
         toolPop(plasterCotton);
     } else if (hits(plasterButton) && plasterEnabled && toolTouchOn) {
         pickUpTool(kTools, NailToolPlaster);
@@ -307,7 +307,7 @@ void NailView::pickCutter() {
 void NailView::cutNail() {
     toolTouchOn = 1;
     fun_Sound_Ouch();
-    currentTool = NailToolCutter;
+    driveTool(NailToolCutter);
     eng::Sprite* piece = nailParts[injuredFinger][kNailParts - 1];
     burstAt(piece->getPosition());
     piece->stopAllActions();

@@ -68,7 +68,7 @@ const Row FrontHandView::kTools[9] = {
 
 void FrontHandView::levelTouchBegan() {
     if (thornHeld && hits(forkTool)) {
-        currentTool = TweezersHolding;
+        driveTool(TweezersHolding);
     } else if (hits(forkButton)) {
         pickUpTool(kTools, TweezersSearching);
     } else if (hits(iceButton)) {
@@ -76,7 +76,7 @@ void FrontHandView::levelTouchBegan() {
     } else if (hits(injectionButton)) {
         pickUpTool(kTools, SyringeSearching);
     } else if (plungerReady && hits(plungerTouchArea)) {
-        currentTool = PlungerTool;
+        driveTool(PlungerTool);
         plungerStart = touchPoint;
         plungerLast = touchPoint;
     } else if (hits(sprayButton)) {
@@ -90,7 +90,7 @@ void FrontHandView::levelTouchBegan() {
     } else if (xrayEnabled && hits(xrayButton)) {
         takeXray();
     } else if (xrayEnabled && hits(scannerLens)) {
-        currentTool = ScannerTool;
+        driveTool(ScannerTool);
     } else if (boneTappable && hits(boneTouchArea)) {
         tapBone();
     }
