@@ -296,13 +296,17 @@ TEST_F(DrillAndPlungerTest, TheFluidShownMovesWithThePlunger) {
 }
 
 // Worked to the end the plunger gives one injection: one plunger sound, one
-// ouch, the treated place marked, the syringe home and its button back.
+// ouch, the treated place marked, the syringe put away with its hint, the
+// frame back and its button back.
 TEST_F(DrillAndPlungerTest, ThePlungerWorkedToTheEndGivesOneInjection) {
     for (Level which : hc::kTreatmentLevels) {
         SCOPED_TRACE(hc::levelName(which));
         const eng::Vec2 push = touchThePlunger(which);
         for (int i = 1; i <= 60 && level->currentTool == kPlungerTool; ++i) move(along(push, 2.0f * float(i)));
         EXPECT_EQ(level->currentTool, 0);
+        // The syringe is put away at once, the finger still down: the frame is back.
+        EXPECT_TRUE(level->settingsOverlay->isVisible());
+        EXPECT_TRUE(level->nextButton->isVisible());
         const auto sounds = H().takeSounds();
         EXPECT_EQ(timesPlayed(sounds, "backhand_injection.m4a"), 1);
         EXPECT_EQ(timesPlayed(sounds, "nailView_eeeeh !.m4a") + timesPlayed(sounds, "nailView_ouch.m4a") +
@@ -324,6 +328,11 @@ TEST_F(DrillAndPlungerTest, ThePlungerWorkedToTheEndGivesOneInjection) {
         eng::Sprite* button = back ? back->injectionButton : palm ? palm->injectionButton : probe->injectionButton();
         EXPECT_TRUE(button->isVisible());
         EXPECT_LT(button->getPosition().distance(nails ? eng::Vec2(118, 116) : eng::Vec2(378, 126)), 0.5f);
+        H().wait(0.2f);
+        EXPECT_FLOAT_EQ(level->hints[2]->getScaleY(), 0) << "the syringe's hint rolled up";
+        // Past the hand's straightening at the pick-up, it sways again.
+        H().wait(1);
+        if (!nails) EXPECT_GT(level->handLayer->numberOfRunningActions(), 0u) << "the hand sways again";
     }
 }
 

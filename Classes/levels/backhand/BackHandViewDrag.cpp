@@ -236,19 +236,14 @@ void BackHandView::finishRedDot() {
     eng::Sprite* dot = redDots[syringeDot];
     sadExpression();
     ZorTimer::ZorScheduleOnce(this, schedule_selector(PatientCharacter::NormalExpression), 1.5f);
-    scheduleRandomExpression();
     fun_Sound_Injection_Ouch();
     injectionSoundOn = 0;
     endInjectionSound();
-    fun_Show_Settings();
     burstAt(dot->getPosition());
-    fun_Hide_hint(3);
     dot->setScale(0);
     sendSyringeHome(true);
-    buttonBack(injectionButton, kSyringeSlot, 0.3f);
     redDotDone[syringeDot] = 1;
     park(dot);
     syringeInDot = 0;  // the syringe has left the dot: its plunger may not be drawn again
-    fun_HandMovement();
-    currentTool = NoTool;
+    putToolAway(kTools, Injection);
 }

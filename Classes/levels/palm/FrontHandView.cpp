@@ -439,11 +439,6 @@ void FrontHandView::react(void (PatientCharacter::*expression)()) {
     ZorTimer::ZorSchedule(this, schedule_selector(PatientCharacter::NormalExpression), 1);
 }
 
-// The hand sways only while the whole hand is shown: not on the zoomed fingertip.
-void FrontHandView::handMovement() {
-    if (handMayMove()) fun_HandMovement();
-}
-
 void FrontHandView::praise(int& praisedFlag) {
     if (praisedFlag) return;
     praisedFlag = 1;

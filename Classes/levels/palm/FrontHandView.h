@@ -211,6 +211,7 @@ private:
     eng::Scene* nextScene() override;
     eng::Scene* previousScene() override;
     bool plungerMayRest() const override;
+    // The hand sways only while the whole hand is shown: not on the zoomed fingertip.
     bool handMayMove() const override { return !drillEnabled; }
 
     static const ToolRow<FrontHandView> kTools[9];
@@ -228,7 +229,6 @@ private:
     float s() const;
     eng::Vec2 at(float x, float y) const;
     void react(void (PatientCharacter::*expression)());
-    void handMovement();
     void praise(int& praisedFlag);  // the task praise, once per flag
 
     // First tool set (FrontHandViewTools.cpp).

@@ -479,23 +479,16 @@ void FrontHandView::movePlunger() {
 void FrontHandView::finishInjection() {
     fun_Sound_Injection_Ouch();
     react(&PatientCharacter::sadExpression);
-    scheduleRandomExpression();
     injectionSoundPlaying = 0;
     endInjectionSound();
-    fun_Show_Settings();
     eng::Sprite* dot = redDots[injectedDot];
     burstAt(dot->getPosition());
-    fun_Hide_hint(3);
     dot->setScale(0);
     sendSyringeToTray();
-    buttonBack(injectionButton, slotOf(kInjectionSlot), 0.3f);
     redDotDone[injectedDot] = 1;
-    redDotMarkers[injectedDot]->stopAllActions();
-    park(redDotMarkers[injectedDot]);
     plungerReady = 0;
-    handMovement();
+    putToolAway(kTools, SyringeSearching);
     fun_part1_CompleteCheck();
-    currentTool = NoTool;
     for (int done : redDotDone)
         if (!done) return;
     praise(redDotsPraised);
