@@ -270,5 +270,4 @@ private:
     void tapBone();
     bool allGermsDead() const;
 
-    eng::Vec2 handPoint;  // the latest move in the hand layer's space
 };

@@ -98,7 +98,6 @@ void FrontHandView::levelTouchBegan() {
 }
 
 void FrontHandView::levelTouchMoved() {
-    handPoint = handLayer->convertToNodeSpace(touchPoint);
     dragTool(kTools);
     eng::log("%f,%f", touchPoint.x, touchPoint.y);
 }
