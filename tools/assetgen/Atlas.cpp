@@ -21,6 +21,10 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kPageSide = 2048;
+// Pages of about this many pixels decode in a few milliseconds each, side by side in the
+// engine's decode pool; a page is at least a full-screen picture (768 x 1024) tall.
+constexpr long long kPagePixels = 1100LL * 1100LL;
+constexpr int kMinPageHeight = 1040;
 constexpr int kPad = 1;  // each picture's edge repeated once round it, so sampling never reaches a neighbour
 
 std::string trimmed(const std::string& s) {
@@ -151,6 +155,8 @@ private:
 
 int roundUp4(int v) { return std::max(4, (v + 3) / 4 * 4); }
 
+int pageHeight(int width) { return int(std::min<long long>(kPageSide, std::max<long long>(kMinPageHeight, kPagePixels / width))); }
+
 // Packs the pieces into pages `width` wide; returns the pixels of the pages cut to what they hold.
 long long packPages(std::vector<Piece*>& pieces, int width, int& pageCount) {
     std::vector<PageSpace> pages;
@@ -162,7 +168,7 @@ long long packPages(std::vector<Piece*>& pieces, int width, int& pageCount) {
         size_t page = 0;
         while (page < pages.size() && !pages[page].place(w, h, x, y)) ++page;
         if (page == pages.size()) {
-            pages.emplace_back(width, kPageSide);
+            pages.emplace_back(width, pageHeight(width));
             extents.emplace_back(0, 0);
             if (!pages.back().place(w, h, x, y)) return -1;  // wider than the page
         }
