@@ -3,6 +3,9 @@
 // had is one log line while its pictures come from their own files.
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -138,6 +141,51 @@ TEST_F(AtlasTest, PackedPicturesDrawTheSamePixelsAsTheirOwnFiles) {
     }
 }
 
+// Every packed picture of the pack: its page holds exactly its pixels in the stored part, and
+// the picture is wholly clear outside it.
+TEST_F(AtlasTest, EveryPageHoldsItsPicturesPixelsAndTrimsOnlyClearOnes) {
+    const std::string pack = packAssetRoot();
+    std::ifstream index(pack + "/atlases/index");
+    if (!index) GTEST_SKIP() << "no atlas pages in " << pack;
+    struct Decoded {
+        std::vector<uint8_t> pixels;  // premultiplied, bottom-up
+        int w = 0, h = 0;
+        uint8_t at(int x, int yFromTop, int c) const { return pixels[(size_t(h - 1 - yFromTop) * size_t(w) + size_t(x)) * 4 + size_t(c)]; }
+    };
+    std::map<std::string, Decoded> pages;
+    std::string line, problems;
+    std::getline(index, line);
+    int checked = 0;
+    while (std::getline(index, line)) {
+        std::istringstream fields(line);
+        std::string name, page;
+        int x, y, w, h, width, height, left, top;
+        std::getline(fields, name, '\t');
+        std::getline(fields, page, '\t');
+        fields >> x >> y >> w >> h >> width >> height >> left >> top;
+        Decoded& p = pages[page];
+        if (p.pixels.empty()) {
+            ASSERT_TRUE(Texture::decodeForUpload(pack + "/atlases/" + page, p.pixels, p.w, p.h)) << page;
+            EXPECT_LE(std::max(p.w, p.h), 2048) << page;
+        }
+        Decoded own;
+        ASSERT_TRUE(Texture::decodeForUpload(pack + "/" + name, own.pixels, own.w, own.h)) << name;
+        ASSERT_TRUE(own.w == width && own.h == height) << name;
+        ASSERT_TRUE(x + w <= p.w && y + h <= p.h) << name;
+        int wrong = 0;
+        for (int py = 0; py < height; ++py)
+            for (int px = 0; px < width; ++px) {
+                const bool stored = px >= left && px < left + w && py >= top && py < top + h;
+                for (int c = 0; c < 4; ++c)
+                    wrong += stored ? own.at(px, py, c) != p.at(x + px - left, y + py - top, c) : own.at(px, py, 3) != 0;
+            }
+        if (wrong) problems += name + " differs on its page " + page + "\n";
+        ++checked;
+    }
+    EXPECT_TRUE(problems.empty()) << problems;
+    EXPECT_GT(checked, 0);
+}
+
 TEST_F(AtlasTest, SpritesOfOnePageDrawInOneCall) {
     const std::string pack = packAssetRoot();
     if (!std::filesystem::exists(pack + "/atlases/index")) GTEST_SKIP() << "no atlas pages in " << pack;
@@ -155,6 +203,28 @@ TEST_F(AtlasTest, SpritesOfOnePageDrawInOneCall) {
         drawAlone(parent, draws);
         EXPECT_EQ(draws, ownFiles ? 5 : 1);
     }
+}
+
+TEST_F(AtlasTest, APageGoesAfterASceneChangeOnceNoNodeShowsItsPictures) {
+    const std::string root = miniPack("evicted");
+    setAssetRoots({root});
+    const std::string page = root + "/atlases/g-1.png";
+    Ref<Sprite> a = Sprite::create("a.png");
+    {
+        Ref<Sprite> b = Sprite::create("b.png");
+        AutoreleasePool::instance().drain();
+        TextureCache::instance().noteSceneChange();
+        TextureCache::instance().evictAfterSceneChange();
+        EXPECT_NE(TextureCache::instance().textureForKey(page), nullptr);  // both still shown
+    }
+    TextureCache::instance().noteSceneChange();
+    TextureCache::instance().evictAfterSceneChange();
+    EXPECT_NE(TextureCache::instance().textureForKey(page), nullptr) << "a still shows a picture of it";
+    a.reset();
+    TextureCache::instance().noteSceneChange();
+    TextureCache::instance().evictAfterSceneChange();
+    EXPECT_EQ(TextureCache::instance().textureForKey(page), nullptr);
+    EXPECT_EQ(str(middleOf(Sprite::create("a.png"))), str({255, 0, 0, 255}));  // and comes back when asked for
 }
 
 TEST_F(AtlasTest, AFileDroppedIntoAFolderReplacesItsPackedPicture) {

@@ -278,6 +278,7 @@ bool AtlasTable::load(const std::string& path, std::string& error) {
     }
     std::stringstream all;
     all << in.rdbuf();
+    path_ = path;
     text_ = all.str();
     std::istringstream lines(text_);
     std::string line;
@@ -301,6 +302,16 @@ bool AtlasTable::load(const std::string& path, std::string& error) {
 std::string AtlasTable::groupOf(const std::string& name) const {
     for (const AtlasRule& rule : rules_)
         if (fnmatch(rule.pattern.c_str(), name.c_str(), FNM_NOESCAPE) == 0) return rule.group == "loose" ? "" : rule.group;
+    return "";
+}
+
+std::string AtlasTable::ruleMatchingNothing(const std::vector<std::string>& pictures) const {
+    for (const AtlasRule& rule : rules_) {
+        const bool matches = std::any_of(pictures.begin(), pictures.end(), [&](const std::string& name) {
+            return fnmatch(rule.pattern.c_str(), name.c_str(), FNM_NOESCAPE) == 0;
+        });
+        if (!matches) return path_ + ":" + std::to_string(rule.line) + ": '" + rule.pattern + "' is no picture of the manifest";
+    }
     return "";
 }
 

@@ -18,10 +18,13 @@ public:
     bool load(const std::string& path, std::string& error);
     // The group of a picture, or "" when it stays loose.
     std::string groupOf(const std::string& name) const;
+    // "" when every rule matches one of the pictures, else "<path>:<line>: ..." for the first that does not.
+    std::string ruleMatchingNothing(const std::vector<std::string>& pictures) const;
     const std::string& text() const { return text_; }
 
 private:
     std::vector<AtlasRule> rules_;
+    std::string path_;
     std::string text_;
 };
 

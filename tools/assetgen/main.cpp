@@ -153,6 +153,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::vector<Job> jobs = manifest.jobs();
+    std::vector<std::string> pictures;
+    for (const Job& job : jobs)
+        if (job.row->kind == Kind::Picture) pictures.push_back(job.name);
+    if (haveAtlases && !(error = atlases.ruleMatchingNothing(pictures)).empty()) {
+        std::fprintf(stderr, "assetgen: %s\n", error.c_str());
+        return 1;
+    }
     if (options.checkOnly) {
         std::printf("assetgen: %s is fine: %zu rows, %zu files\n", options.manifest.c_str(), manifest.rows().size(),
                     jobs.size());
