@@ -5,12 +5,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <sstream>
 #include <thread>
 
@@ -21,8 +19,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kPageSide = 2048;
-// Pages of about this many pixels decode in a few milliseconds each, side by side in the
-// engine's decode pool; a page is at least a full-screen picture (768 x 1024) tall.
+// Pages are kept to about this many pixels, so that the engine's decode pool decodes a scene's
+// pages side by side; a page is at least a full-screen picture (768 x 1024) tall.
 constexpr long long kPagePixels = 1100LL * 1100LL;
 constexpr int kMinPageHeight = 1040;
 constexpr int kPad = 1;  // each picture's edge repeated once round it, so sampling never reaches a neighbour
@@ -155,7 +153,9 @@ private:
 
 int roundUp4(int v) { return std::max(4, (v + 3) / 4 * 4); }
 
-int pageHeight(int width) { return int(std::min<long long>(kPageSide, std::max<long long>(kMinPageHeight, kPagePixels / width))); }
+int pageHeight(int width) {
+    return int(std::min<long long>(kPageSide, std::max<long long>(kMinPageHeight, kPagePixels / width)));
+}
 
 // Packs the pieces into pages `width` wide; returns the pixels of the pages cut to what they hold.
 long long packPages(std::vector<Piece*>& pieces, int width, int& pageCount) {
@@ -303,6 +303,19 @@ std::string AtlasTable::groupOf(const std::string& name) const {
     for (const AtlasRule& rule : rules_)
         if (fnmatch(rule.pattern.c_str(), name.c_str(), FNM_NOESCAPE) == 0) return rule.group == "loose" ? "" : rule.group;
     return "";
+}
+
+bool atlasPagesPresent(const std::string& pack) {
+    std::ifstream index(pack + "/atlases/index");
+    std::string line, name, page;
+    std::getline(index, line);
+    while (std::getline(index, line)) {
+        std::istringstream fields(line);
+        if (std::getline(fields, name, '\t') && std::getline(fields, page, '\t') &&
+            !fs::exists(pack + "/atlases/" + page))
+            return false;
+    }
+    return bool(index.eof());
 }
 
 std::string AtlasTable::ruleMatchingNothing(const std::vector<std::string>& pictures) const {

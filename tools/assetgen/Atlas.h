@@ -28,6 +28,9 @@ private:
     std::string text_;
 };
 
+// Whether every page the pack's index names is there.
+bool atlasPagesPresent(const std::string& pack);
+
 // Packs the pictures (names in the pack, already made) into <pack>/atlases/<group>-<n>.png and
 // writes <pack>/atlases/index last; temporary files go to tempDir. Returns "" or what went wrong.
 std::string makeAtlases(const AtlasTable& table, const std::vector<std::string>& pictures, const std::string& pack,

@@ -196,7 +196,7 @@ int main(int argc, char** argv) {
                 atlasKey = hashText(job.name + " " + std::to_string(recipeKey(job)), atlasKey);
             }
         names.insert(kAtlasIndex);
-        if (!packed.empty() && !stamps.upToDate(kAtlasIndex, atlasKey)) {
+        if (!packed.empty() && (!stamps.upToDate(kAtlasIndex, atlasKey) || !atlasPagesPresent(options.out))) {
             const std::string why = makeAtlases(atlases, packed, options.out, options.out + "/.tmp", cores);
             if (!why.empty()) {
                 std::fprintf(stderr, "assetgen: %s: %s\n", atlasTable.c_str(), why.c_str());
