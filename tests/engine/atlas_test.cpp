@@ -12,6 +12,7 @@
 #include "render_fixture.h"
 #include "eng/AssetPaths.h"
 #include "eng/Node.h"
+#include "eng/ProgressTimer.h"
 #include "eng/Sprite.h"
 #include "eng/TextureCache.h"
 
@@ -138,6 +139,40 @@ TEST_F(AtlasTest, PackedPicturesDrawTheSamePixelsAsTheirOwnFiles) {
         }
         EXPECT_EQ(seen[0].differingPixels(seen[1], 1), 0);
         EXPECT_EQ(missingAssetCount(), 0);
+    }
+}
+
+TEST_F(AtlasTest, ProgressTimersOfPackedPicturesDrawLikeThoseOfTheirOwnFiles) {
+    const std::string pack = packAssetRoot();
+    if (!std::filesystem::exists(pack + "/atlases/index")) GTEST_SKIP() << "no atlas pages in " << pack;
+    setAssetRoots({pack});
+    struct Case {
+        const char* name;
+        ProgressTimerType type;
+        float percentage;
+        bool flipX;
+    } cases[] = {
+        {"BackHand_Bottom_Panel.png", ProgressTimerType::Radial, 70, false},  // trimmed on its page
+        {"BackHand_Bottom_Panel.png", ProgressTimerType::Bar, 40, true},
+        {"fork4_shedow.png", ProgressTimerType::Radial, 35, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(int(c.percentage)));
+        WindowPicture seen[2];
+        for (int i = 0; i < 2; ++i) {
+            Sprite* picture = Sprite::create(i ? pack + "/" + c.name : std::string(c.name));
+            ASSERT_EQ(onPage(picture), i == 0);
+            picture->setFlipX(c.flipX);
+            ProgressTimer* timer = ProgressTimer::create(picture);
+            timer->setType(c.type);
+            timer->setPercentage(c.percentage);
+            timer->setMidpoint({0.3f, 0.6f});
+            timer->setPosition(384, 512);
+            timer->setScale(c.type == ProgressTimerType::Bar ? 1.0f : 3.0f);
+            int draws = 0;
+            seen[i] = drawAlone(timer, draws);
+        }
+        EXPECT_EQ(seen[0].differingPixels(seen[1], 1), 0);
     }
 }
 

@@ -34,6 +34,8 @@ public:
     void setDisplayFrame(SpriteFrame* frame);
     void setTextureRect(Rect rectInPixels);
     Rect getTextureRect() const { return rect_; }
+    // The part of the rect the texture holds (the whole rect unless on an atlas page).
+    Rect storedRect() const { return stored_; }
     // What is shown now, as a frame (autoreleased).
     SpriteFrame* displayFrame() const;
 
