@@ -5,6 +5,7 @@
 //  - each scene: build time (nothing of it cached), first frame, steady frame,
 //    beside the GL floor of the same fill drawn in one draw call.
 //   scene_bench [rounds] [frames per scene]
+//   scene_bench --frames DIR [frames]   (each scene's frame, to compare before and after a change)
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,6 +41,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr double kMiB = 1024.0 * 1024.0;
 constexpr int kW = 768, kH = 1024;
+constexpr int kFillContributorsShown = 12;
 
 double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -212,7 +214,17 @@ double floorFrameMs(double screens, int frames) {
     return msSince(start) / frames;
 }
 
-SceneRound measureScene(const SceneCase& c, int frames) {
+// The pictures that cover most of a scene's last frame, largest first.
+void printFillContributors(const char* name, int count) {
+    std::vector<std::pair<double, std::string>> shares;
+    for (const auto& [picture, screens] : eng::Renderer::instance().fillByPictureLastFrame())
+        shares.emplace_back(screens, picture);
+    std::sort(shares.rbegin(), shares.rend());
+    if (shares.size() > size_t(count)) shares.resize(size_t(count));
+    for (const auto& [screens, picture] : shares) std::printf("fill_by_picture %s %s %.3f\n", name, picture.c_str(), screens);
+}
+
+SceneRound measureScene(const SceneCase& c, int frames, bool listFill) {
     hc::Harness& h = hc::Harness::instance();
     eng::Renderer& renderer = eng::Renderer::instance();
     // Nothing of the scene is cached: an empty scene runs and the cache lets go.
@@ -246,6 +258,7 @@ SceneRound measureScene(const SceneCase& c, int frames) {
     r.draws = draws / frames;
     r.tex = texMiB();
     r.rss = rssMiB();
+    if (listFill) printFillContributors(c.name, kFillContributorsShown);
     r.floor = floorFrameMs(r.fill, frames);
     return r;
 }
@@ -260,7 +273,8 @@ void benchScenes(int rounds, int frames) {
     const auto& cases = sceneCases();
     std::vector<std::vector<SceneRound>> results(cases.size());
     for (int round = 0; round < rounds; ++round)
-        for (size_t i = 0; i < cases.size(); ++i) results[i].push_back(measureScene(cases[i], frames));
+        for (size_t i = 0; i < cases.size(); ++i)
+            results[i].push_back(measureScene(cases[i], frames, round == 0));
 
     for (size_t i = 0; i < cases.size(); ++i) {
         const auto& rs = results[i];
@@ -287,10 +301,47 @@ void benchScenes(int rounds, int frames) {
     }
 }
 
+// --- frames, to compare a change's pictures -------------------------------
+
+// Each scene after `frames` frames, as the window shows it: raw RGBA8 rows
+// bottom-up in DIR/NAME.rgba.
+bool writeFrames(const std::string& dir, int frames) {
+    hc::Harness& h = hc::Harness::instance();
+    eng::Renderer& renderer = eng::Renderer::instance();
+    const eng::Size frame = eng::GLView::instance()->frameSize();
+    for (const SceneCase& c : sceneCases()) {
+        h.seed(1);
+        eng::Director::getInstance()->replaceScene(c.build());
+        h.step(frames);
+        renderer.beginFrame();
+        eng::Director::getInstance()->getRunningScene()->visit(renderer, eng::AffineTransform::identity());
+        std::vector<uint8_t> pixels = renderer.readPixels(0, 0, int(frame.width), int(frame.height));
+        renderer.endFrame();
+        const std::string path = dir + "/" + c.name + ".rgba";
+        FILE* f = std::fopen(path.c_str(), "wb");
+        if (!f || std::fwrite(pixels.data(), 1, pixels.size(), f) != pixels.size()) {
+            std::fprintf(stderr, "cannot write %s\n", path.c_str());
+            if (f) std::fclose(f);
+            return false;
+        }
+        std::fclose(f);
+        std::printf("frame %s %s %.0fx%.0f\n", c.name, path.c_str(), frame.width, frame.height);
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc > 2 && std::strcmp(argv[1], "--start-child") == 0) return startChild(std::atoi(argv[2]));
+    if (argc > 2 && std::strcmp(argv[1], "--frames") == 0) {
+        hc::Harness& h = hc::Harness::instance();
+        h.seed(1);
+        if (!h.boot()) return 1;
+        const bool written = writeFrames(argv[2], argc > 3 ? std::max(1, std::atoi(argv[3])) : 30);
+        h.shutdown();
+        return written ? 0 : 1;
+    }
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 60;
 

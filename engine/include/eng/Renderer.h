@@ -8,6 +8,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "eng/Object.h"
@@ -70,6 +72,9 @@ public:
     // counting is on; off by default so the drawing path pays nothing for it.
     void setCountingFill(bool on) { countingFill_ = on; }
     double fillScreensLastFrame() const { return fillScreensLastFrame_; }
+    // The same fill by picture (its file, or its size for a picture without one;
+    // "clear" for clears), once counting is on.
+    const std::map<std::string, double>& fillByPictureLastFrame() const { return fillByPictureLastFrame_; }
 
     // RGBA8 of the bound target, rows bottom-up; flushes first.
     std::vector<uint8_t> readPixels(int x, int y, int w, int h);
@@ -102,7 +107,8 @@ private:
     void applyBlend(BlendFunc blend);
     void upload(const Vertex* v, size_t count, const uint16_t* indices, size_t indexCount);
     void setViewport(int x, int y, int w, int h);
-    void countFill(const Mat4& mvp, const Vertex* v, const uint16_t* indices, size_t indexCount);
+    void countFill(const Texture* tex, const Mat4& mvp, const Vertex* v, const uint16_t* indices,
+                   size_t indexCount);
 
     bool ready_ = false;
     unsigned generation_ = 0;
@@ -136,6 +142,8 @@ private:
     int framesSinceInit_ = 0;
     double fillPixelsThisFrame_ = 0;
     double fillScreensLastFrame_ = 0;
+    std::map<std::string, double> fillByPictureThisFrame_;
+    std::map<std::string, double> fillByPictureLastFrame_;
 };
 
 // Shortcut for the game (alpha-only passes into a render target).

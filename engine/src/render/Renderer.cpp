@@ -290,11 +290,19 @@ void Renderer::setViewport(int x, int y, int w, int h) {
     glViewport(x, y, w, h);
 }
 
-void Renderer::countFill(const Mat4& mvp, const Vertex* v, const uint16_t* indices, size_t indexCount) {
+void Renderer::countFill(const Texture* tex, const Mat4& mvp, const Vertex* v, const uint16_t* indices,
+                         size_t indexCount) {
+    double pixels = 0;
     for (size_t i = 0; i + 2 < indexCount; i += 3)
-        fillPixelsThisFrame_ += clippedArea(toViewport(mvp, v[indices[i]], viewport_),
-                                            toViewport(mvp, v[indices[i + 1]], viewport_),
-                                            toViewport(mvp, v[indices[i + 2]], viewport_), viewport_);
+        pixels += clippedArea(toViewport(mvp, v[indices[i]], viewport_), toViewport(mvp, v[indices[i + 1]], viewport_),
+                              toViewport(mvp, v[indices[i + 2]], viewport_), viewport_);
+    fillPixelsThisFrame_ += pixels;
+    std::string picture = "white";
+    if (tex && !tex->path().empty())
+        picture = tex->path().substr(tex->path().find_last_of('/') + 1);
+    else if (tex)
+        picture = std::to_string(tex->width()) + "x" + std::to_string(tex->height());
+    fillByPictureThisFrame_[picture] += pixels;
 }
 
 void Renderer::beginFrame() {
@@ -326,7 +334,10 @@ void Renderer::clearTarget(float r, float g, float b, float a) {
     glClearColor(r, g, b, a);
     // Depth is cleared by the one draw that tests it; nothing uses the stencil.
     glClear(GL_COLOR_BUFFER_BIT);
-    if (countingFill_) fillPixelsThisFrame_ += double(viewport_[2]) * double(viewport_[3]);
+    if (countingFill_) {
+        fillPixelsThisFrame_ += double(viewport_[2]) * double(viewport_[3]);
+        fillByPictureThisFrame_["clear"] += double(viewport_[2]) * double(viewport_[3]);
+    }
     glColorMask(colorMask_[0], colorMask_[1], colorMask_[2], colorMask_[3]);
 }
 
@@ -339,6 +350,10 @@ void Renderer::endFrame() {
     Size frame = view ? view->frameSize() : Size(1, 1);
     fillScreensLastFrame_ = fillPixelsThisFrame_ / std::max(1.0, double(frame.width) * double(frame.height));
     fillPixelsThisFrame_ = 0;
+    const double screen = std::max(1.0, double(frame.width) * double(frame.height));
+    fillByPictureLastFrame_.clear();
+    for (const auto& [picture, pixels] : fillByPictureThisFrame_) fillByPictureLastFrame_[picture] = pixels / screen;
+    fillByPictureThisFrame_.clear();
 }
 
 bool Renderer::prepareBatch(Texture* tex, BlendFunc blend, size_t vertexCount) {
@@ -381,7 +396,7 @@ void Renderer::drawQuad(Texture* tex, const Vertex v[4], BlendFunc blend) {
     auto base = uint16_t(vertices_.size());
     vertices_.insert(vertices_.end(), v, v + 4);
     for (uint16_t c : kQuadCorners) indices_.push_back(uint16_t(base + c));
-    if (countingFill_) countFill(projection_, v, kQuadCorners, 6);
+    if (countingFill_) countFill(tex, projection_, v, kQuadCorners, 6);
 }
 
 void Renderer::drawTriangles(Texture* tex, const Vertex* v, size_t count, const uint16_t* indices,
@@ -398,7 +413,7 @@ void Renderer::drawTriangles(Texture* tex, const Vertex* v, size_t count, const 
     auto base = uint16_t(vertices_.size());
     vertices_.insert(vertices_.end(), v, v + count);
     for (size_t i = 0; i < indexCount; ++i) indices_.push_back(uint16_t(base + indices[i]));
-    if (countingFill_) countFill(projection_, v, indices, indexCount);
+    if (countingFill_) countFill(tex, projection_, v, indices, indexCount);
 }
 
 void Renderer::drawMesh3D(Texture* tex, const Vertex* v, size_t count, const uint16_t* indices,
@@ -426,7 +441,7 @@ void Renderer::drawMesh3D(Texture* tex, const Vertex* v, size_t count, const uin
     upload(v, count, indices, indexCount);
     glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_SHORT, nullptr);
     ++drawCallsThisFrame_;
-    if (countingFill_) countFill(mvp, v, indices, indexCount);
+    if (countingFill_) countFill(tex, mvp, v, indices, indexCount);
     glDisable(GL_DEPTH_TEST);
 }
 
