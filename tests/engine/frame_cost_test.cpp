@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "eng/AssetPaths.h"
+#include "eng/DrawnParts.h"
 #include "eng/RenderTarget.h"
 #include "eng/RenderTexture.h"
 #include "eng/Sprite.h"
@@ -196,13 +197,13 @@ TEST_F(FrameCostTest, AMostlyTransparentPictureDrawsOnlyItsDrawnPartAndLooksTheS
     ASSERT_TRUE(writeRgbaPng(file("corner.png"), 8, 8, px));
     Texture* fromFile = TextureCache::instance().addImage("corner.png");
     ASSERT_NE(fromFile, nullptr);
-    Rect drawn;
-    ASSERT_TRUE(fromFile->trimmed(drawn));
-    EXPECT_EQ(drawn.origin, Vec2(4, 0));  // with the pixel round it
-    EXPECT_EQ(drawn.size, Size(4, 5));
+    const DrawnParts* drawn = fromFile->drawnParts();
+    ASSERT_TRUE(drawn);
+    ASSERT_EQ(drawn->boxes.size(), 1u);
+    EXPECT_EQ(drawn->boxes.front().origin, Vec2(4, 0));  // with the pixel round it
+    EXPECT_EQ(drawn->boxes.front().size, Size(4, 5));
     Texture* whole = Texture::createFromPixels(px.data(), 8, 8, false);
-    Rect none;
-    EXPECT_FALSE(whole->trimmed(none));
+    EXPECT_FALSE(whole->drawnParts());
 
     Renderer& r = Renderer::instance();
     struct Case {
@@ -256,6 +257,92 @@ TEST_F(FrameCostTest, AMostlyTransparentPictureDrawsOnlyItsDrawnPartAndLooksTheS
             EXPECT_LT(fill[0], fill[1]);
         else
             EXPECT_EQ(fill[0], fill[1]);
+    }
+    TextureCache::purge();
+    setAssetRoot(oldRoot);
+}
+
+TEST_F(FrameCostTest, APictureDrawnInSeparateCornersDrawsEachPartAloneAndLooksTheSame) {
+    const std::string oldRoot = assetRoot();
+    setAssetRoot(dir_.string());
+    TextureCache::purge();
+    // 128x128, clear but for two 8x8 blocks in opposite corners, one half
+    // see-through, and a thin line between them (parts that meet).
+    constexpr int kSide = 128;
+    std::vector<uint8_t> px(kSide * kSide * 4, 0);
+    for (int corner = 0; corner < 2; ++corner)
+        for (int y = 4; y < 12; ++y)
+            for (int x = 4; x < 12; ++x) {
+                const int cx = corner ? kSide - 1 - x : x, cy = corner ? kSide - 1 - y : y;
+                uint8_t* p = &px[size_t(cy * kSide + cx) * 4];
+                p[0] = uint8_t(20 * x), p[1] = uint8_t(20 * y), p[2] = 90, p[3] = corner ? 128 : 255;
+            }
+    for (int i = 12; i < kSide - 12; ++i) {
+        uint8_t* p = &px[size_t(i * kSide + i) * 4];
+        p[0] = 250, p[1] = uint8_t(i), p[2] = 30, p[3] = 255;
+    }
+    ASSERT_TRUE(writeRgbaPng(file("corners.png"), kSide, kSide, px));
+    Texture* fromFile = TextureCache::instance().addImage("corners.png");
+    ASSERT_NE(fromFile, nullptr);
+    const DrawnParts* drawn = fromFile->drawnParts();
+    ASSERT_TRUE(drawn);
+    EXPECT_GT(drawn->boxes.size(), 2u);
+    EXPECT_LT(drawn->area(), 0.6f * kSide * kSide);
+    // The same pixels, premultiplied as the file's are, drawn whole.
+    std::vector<uint8_t> premultiplied = px;
+    for (size_t i = 0; i < premultiplied.size(); i += 4)
+        for (size_t k = 0; k < 3; ++k) premultiplied[i + k] = uint8_t(premultiplied[i + k] * premultiplied[i + 3] / 255);
+    Texture* whole = Texture::createFromPixels(premultiplied.data(), kSide, kSide, true);
+
+    Renderer& r = Renderer::instance();
+    constexpr int kShot = 260;
+    struct Case {
+        const char* name;
+        bool flip;
+        Rect rect;
+        float rotation, scaleX, scaleY;
+    } cases[] = {
+        {"upright", false, Rect(0, 0, kSide, kSide), 0, 1.5f, 1.5f},
+        {"flipped", true, Rect(0, 0, kSide, kSide), 0, 1.5f, 1.5f},
+        {"stretched", false, Rect(0, 0, kSide, kSide), 0, 1.9f, 0.7f},
+        {"a part through one block", false, Rect(8, 0, 40, 60), 0, 2, 2},
+        {"shrunk off the pixel grid", false, Rect(0, 0, kSide, kSide), 0, 0.77f, 0.63f},
+        // Turned, the parts would meet at edges that may leave cracks: one box round both.
+        {"turned", false, Rect(0, 0, kSide, kSide), 30, 1.3f, 1.3f},
+        {"turned a little", false, Rect(0, 0, kSide, kSide), 7, 1.17f, 1.41f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> shots[2];
+        double fill[2] = {0, 0};
+        Texture* textures[2] = {fromFile, whole};
+        for (int i = 0; i < 2; ++i) {
+            Sprite* sprite = Sprite::createWithTexture(textures[i], c.rect);
+            sprite->setFlipX(c.flip);
+            sprite->setFlipY(c.flip);
+            sprite->setRotation(c.rotation);
+            sprite->setScaleX(c.scaleX);
+            sprite->setScaleY(c.scaleY);
+            sprite->setPosition(kShot / 2, kShot / 2);
+            RenderTarget* rt = RenderTarget::create(kShot, kShot);
+            r.setCountingFill(true);
+            r.beginFrame();
+            rt->begin();
+            rt->clear(0, 0, 0, 0);
+            sprite->visit(r, AffineTransform::identity());
+            rt->end();
+            r.endFrame();
+            r.setCountingFill(false);
+            fill[i] = r.fillScreensLastFrame();
+            shots[i] = rt->texture()->readPixels();
+        }
+        ASSERT_EQ(shots[0].size(), shots[1].size());
+        int differing = 0;
+        for (size_t p = 0; p < shots[0].size(); p += 4)
+            differing += !within1(pixelAt(shots[0], kShot, int(p / 4 % kShot), int(p / 4 / kShot)),
+                                  pixelAt(shots[1], kShot, int(p / 4 % kShot), int(p / 4 / kShot)));
+        EXPECT_EQ(differing, 0);
+        EXPECT_LT(fill[0], fill[1]);
     }
     TextureCache::purge();
     setAssetRoot(oldRoot);

@@ -44,6 +44,8 @@ public:
 
 private:
     static BlendFunc defaultBlendFor(const Texture* texture);
+    // One quad of the part of the texture (pixels from its top-left) within the rect.
+    void drawPart(Renderer& renderer, const AffineTransform& nodeToWorld, const Rect& part, Color4B tint) const;
 
     Ref<Texture> texture_;
     Rect rect_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "eng/DrawnParts.h"
 #include "eng/Log.h"
 #include "eng/Renderer.h"
 #include "eng/TextureCache.h"
@@ -79,24 +80,39 @@ void Sprite::setTextureRect(Rect rectInPixels) {
 void Sprite::draw(Renderer& renderer, const AffineTransform& t) {
     const Texture* tex = texture_.get();
     if (!tex || tex->width() == 0 || tex->height() == 0 || opacity_ == 0) return;
-    const float w = contentSize_.width, h = contentSize_.height;
-    if (w == 0 || h == 0 || rect_.size.width == 0 || rect_.size.height == 0) return;
-    // The rect is measured from the top-left; a trimmed picture draws only its drawn
-    // part of it, unless its blend changes the target where the picture is clear.
-    float left = rect_.minX(), right = rect_.maxX(), top = rect_.minY(), bottom = rect_.maxY();
-    Rect drawn;
-    if (blend_.clearPixelLeavesTarget() && tex->trimmed(drawn)) {
-        left = std::max(left, drawn.minX());
-        right = std::min(right, drawn.maxX());
-        top = std::max(top, drawn.minY());
-        bottom = std::min(bottom, drawn.maxY());
-        if (left >= right || top >= bottom) return;
+    if (contentSize_.width == 0 || contentSize_.height == 0 || rect_.size.width == 0 || rect_.size.height == 0) return;
+    uint8_t r = color_.r, g = color_.g, b = color_.b;
+    if (tex->premultipliedAlpha()) {
+        r = uint8_t(r * opacity_ / 255);
+        g = uint8_t(g * opacity_ / 255);
+        b = uint8_t(b * opacity_ / 255);
     }
-    const float sx = w / rect_.size.width, sy = h / rect_.size.height;
-    // Node-space corners of that part, and where they sample (rows are stored bottom-up).
+    const Color4B tint(r, g, b, opacity_);
+    // A trimmed picture draws only its drawn parts of the rect, unless its
+    // blend changes the target where the picture is clear.
+    const DrawnParts* drawn = blend_.clearPixelLeavesTarget() ? tex->drawnParts() : nullptr;
+    if (!drawn) {
+        drawPart(renderer, t, rect_, tint);
+        return;
+    }
+    // Turned, the parts' shared edges could leave cracks between them: one box then.
+    const bool upright = t.b == 0 && t.c == 0;
+    const std::vector<Rect> whole = {drawn->bounds};
+    for (const Rect& part : (upright || drawn->boxes.empty()) ? drawn->boxes : whole) {
+        const float left = std::max(rect_.minX(), part.minX()), right = std::min(rect_.maxX(), part.maxX());
+        const float top = std::max(rect_.minY(), part.minY()), bottom = std::min(rect_.maxY(), part.maxY());
+        if (left < right && top < bottom) drawPart(renderer, t, Rect(left, top, right - left, bottom - top), tint);
+    }
+}
+
+void Sprite::drawPart(Renderer& renderer, const AffineTransform& t, const Rect& part, Color4B tint) const {
+    // Rects are measured from the texture's top-left; rows are stored bottom-up.
+    const float left = part.minX(), right = part.maxX(), top = part.minY(), bottom = part.maxY();
+    const float sx = contentSize_.width / rect_.size.width, sy = contentSize_.height / rect_.size.height;
+    // Node-space corners of the part, and where they sample.
     float x0 = (left - rect_.minX()) * sx, x1 = (right - rect_.minX()) * sx;
     float y0 = (rect_.maxY() - bottom) * sy, y1 = (rect_.maxY() - top) * sy;
-    const float tw = float(tex->width()), th = float(tex->height());
+    const float tw = float(texture_->width()), th = float(texture_->height());
     float u0 = left / tw, u1 = right / tw;
     float vBottom = 1.0f - bottom / th, vTop = 1.0f - top / th;
     if (flipX_) {
@@ -109,12 +125,7 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& t) {
         y1 = (bottom - rect_.minY()) * sy;
         std::swap(vTop, vBottom);
     }
-    uint8_t r = color_.r, g = color_.g, b = color_.b, a = opacity_;
-    if (tex->premultipliedAlpha()) {
-        r = uint8_t(r * a / 255);
-        g = uint8_t(g * a / 255);
-        b = uint8_t(b * a / 255);
-    }
+    const uint8_t r = tint.r, g = tint.g, b = tint.b, a = tint.a;
     const Vec2 bl = t.apply({x0, y0}), br = t.apply({x1, y0}), tl = t.apply({x0, y1}), tr = t.apply({x1, y1});
     Vertex v[4] = {
         {bl.x, bl.y, 0, r, g, b, a, u0, vBottom},

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "eng/AssetPaths.h"
+#include "eng/DrawnParts.h"
 #include "eng/Image.h"
 #include "eng/Log.h"
 #include "eng/PictureFile.h"
@@ -228,6 +229,8 @@ bool Texture::reload() {
             if (decodeForUpload(path_, pixels, w, h)) {
                 width_ = w;
                 height_ = h;
+                // The file may have changed: what was clear in it may be drawn now.
+                if (trimmed_ || opaque_) keepDrawnParts(findDrawnParts(pixels, w, h));
             } else {
                 ok = false;  // keep the old picture if it still lives
                 if (isCurrent()) return false;

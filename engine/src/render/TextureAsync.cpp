@@ -1,6 +1,7 @@
 // Texture pictures decoded by the decode pool; the upload stays on the thread
 // that draws.
 #include "eng/DecodePool.h"
+#include "eng/DrawnParts.h"
 #include "eng/Texture.h"
 
 namespace eng {
@@ -31,6 +32,7 @@ bool Texture::reloadInBackground() {
     width_ = w;
     height_ = h;
     trimmed_ = false;
+    opaque_ = false;
     decoding_ = DecodePool::instance().submit(path_);
     return true;
 }
@@ -44,16 +46,25 @@ void Texture::finishDecode() {
     releaseGL();
     width_ = job->width();
     height_ = job->height();
-    drawnPart_ = Rect(float(job->drawnX()), float(job->drawnY()), float(job->drawnWidth()), float(job->drawnHeight()));
-    trimmed_ = drawnPart_.size.width * drawnPart_.size.height <= kTrimShare * float(width_) * float(height_);
+    keepDrawnParts(job->drawnParts());
     pending_ = job->takePixels();
     upload();
 }
 
-bool Texture::trimmed(Rect& drawnPart) const {
+void Texture::keepDrawnParts(const DrawnParts& drawn) {
+    trimmed_ = drawn.area() <= kTrimShare * float(width_) * float(height_);
+    opaque_ = drawn.opaque;
+    drawnParts_ = trimmed_ ? std::make_unique<DrawnParts>(drawn) : nullptr;
+}
+
+const DrawnParts* Texture::drawnParts() const {
     if (decoding_) const_cast<Texture*>(this)->finishDecode();
-    if (trimmed_) drawnPart = drawnPart_;
-    return trimmed_;
+    return trimmed_ ? drawnParts_.get() : nullptr;
+}
+
+bool Texture::opaque() const {
+    if (decoding_) const_cast<Texture*>(this)->finishDecode();
+    return opaque_;
 }
 
 void Texture::cancelDecode() {
