@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -173,23 +174,23 @@ struct SceneRound {
     double build, first, steady, floor, draws, fill, tex, rss;
 };
 
-// A full-screen picture, half see-through, for the floor's one draw.
+// A full-screen opaque picture for the floor's one draw (blended all the same).
 eng::Texture* floorTexture() {
     static eng::Ref<eng::Texture> texture;
     if (!texture) {
         std::vector<uint8_t> px(size_t(kW) * kH * 4);
         for (size_t i = 0; i < px.size(); i += 4) {
-            uint8_t a = uint8_t(96 + (i / 4) % 128);
-            px[i] = px[i + 1] = px[i + 2] = uint8_t(a / 2);
-            px[i + 3] = a;
+            px[i] = px[i + 1] = px[i + 2] = uint8_t(96 + (i / 4) % 128);
+            px[i + 3] = 255;
         }
         texture = eng::Texture::createFromPixels(px.data(), kW, kH, true);
     }
     return texture.get();
 }
 
-// A clear and `screens - 1` screens of blended quads of one texture, one draw call.
-double floorFrameMs(double screens, int frames) {
+// The scene's clears, then the rest of its fill as quads of one texture in one
+// draw call (the first covering the screen, as a scene's backdrop does).
+double floorFrameMs(double screens, double clears, int frames) {
     eng::Renderer& renderer = eng::Renderer::instance();
     eng::Texture* texture = floorTexture();
     const eng::BlendFunc blend;
@@ -201,10 +202,12 @@ double floorFrameMs(double screens, int frames) {
                                         {float(kW), top, 0, 255, 255, 255, 255, 1, v}};
         renderer.drawQuad(texture, corners, blend);
     };
+    const int wholeClears = int(std::lround(clears));
     auto start = Clock::now();
     for (int f = 0; f < frames; ++f) {
         renderer.beginFrame();
-        double left = std::max(0.0, screens - 1);
+        for (int c = 0; c < wholeClears; ++c) renderer.clearTarget(0, 0, 0, 1);
+        double left = std::max(0.0, screens - wholeClears);
         for (; left >= 1; left -= 1) quad(float(kH));
         if (left > 0) quad(float(left * kH));
         renderer.endFrame();
@@ -245,13 +248,16 @@ SceneRound measureScene(const SceneCase& c, int frames, bool listFill) {
     h.step(4);
     finish();
 
-    double fill = 0, draws = 0;
+    double fill = 0, draws = 0, clears = 0;
     start = Clock::now();
     for (int i = 0; i < frames; ++i) {
         h.step(1);
         finish();
         fill += renderer.fillScreensLastFrame();
         draws += renderer.drawCallsLastFrame();
+        const auto& byPicture = renderer.fillByPictureLastFrame();
+        const auto clear = byPicture.find("clear");
+        if (clear != byPicture.end()) clears += clear->second;
     }
     r.steady = msSince(start) / frames;
     r.fill = fill / frames;
@@ -259,7 +265,7 @@ SceneRound measureScene(const SceneCase& c, int frames, bool listFill) {
     r.tex = texMiB();
     r.rss = rssMiB();
     if (listFill) printFillContributors(c.name, kFillContributorsShown);
-    r.floor = floorFrameMs(r.fill, frames);
+    r.floor = floorFrameMs(r.fill, clears / frames, frames);
     return r;
 }
 

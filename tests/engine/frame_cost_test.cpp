@@ -347,3 +347,52 @@ TEST_F(FrameCostTest, APictureDrawnInSeparateCornersDrawsEachPartAloneAndLooksTh
     TextureCache::purge();
     setAssetRoot(oldRoot);
 }
+
+TEST_F(FrameCostTest, TheFrameIsClearedUnlessItsFirstPictureCoversItOpaquely) {
+    Renderer& r = Renderer::instance();
+    std::vector<uint8_t> redPixels = solid(4, 4, 255, 0, 0, 255), greenPixels = solid(4, 4, 0, 255, 0, 255);
+    std::vector<uint8_t> holed = redPixels;
+    holed[3] = 0, holed[0] = 0;  // one clear pixel in a corner
+    Texture* red = Texture::createFromPixels(redPixels.data(), 4, 4, true);
+    Texture* green = Texture::createFromPixels(greenPixels.data(), 4, 4, true);
+    Texture* withHole = Texture::createFromPixels(holed.data(), 4, 4, true);
+    ASSERT_TRUE(red->opaque());
+    ASSERT_FALSE(withHole->opaque());
+    const Color4B black(0, 0, 0, 255), shown(255, 0, 0, 255);
+    struct Case {
+        const char* name;
+        Texture* cover;
+        float x0, x1;
+        uint8_t alpha;
+        bool alphaOnly;
+        double fill;          // screens, with the clear when there is one
+        Color4B left, right;  // at x 100 and 700, half way up
+    } cases[] = {
+        {"covering", red, 0, 768, 255, false, 1, shown, shown},
+        {"moved half off", red, 384, 1152, 255, false, 1.5, black, shown},
+        {"a little short of the edge", red, 1, 768, 255, false, 2, shown, shown},
+        {"tinted see-through", red, 0, 768, 128, false, 2, {128, 0, 0, 255}, {128, 0, 0, 255}},
+        {"with a clear pixel", withHole, 0, 768, 255, false, 2, shown, shown},
+        {"into the alpha only", red, 0, 768, 255, true, 2, black, black},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The frame before leaves green everywhere, where a missing clear would show.
+        r.beginFrame();
+        r.drawQuad(green, makeQuad(0, 0, 768, 1024).v, BlendFunc::premultiplied());
+        r.endFrame();
+
+        r.setCountingFill(true);
+        r.beginFrame();
+        if (c.alphaOnly) r.setColorMask(false, false, false, true);
+        const uint8_t a = c.alpha;
+        r.drawQuad(c.cover, makeQuad(c.x0, 0, c.x1, 1024, {a, 0, 0, a}).v, BlendFunc::premultiplied());
+        r.setColorMask(true, true, true, true);
+        const std::vector<uint8_t> frame = r.readPixels(0, 0, 768, 1024);
+        r.endFrame();
+        r.setCountingFill(false);
+        EXPECT_NEAR(r.fillScreensLastFrame(), c.fill, 0.01);
+        EXPECT_TRUE(within1(pixelAt(frame, 768, 100, 512), c.left)) << str(pixelAt(frame, 768, 100, 512));
+        EXPECT_TRUE(within1(pixelAt(frame, 768, 700, 512), c.right)) << str(pixelAt(frame, 768, 700, 512));
+    }
+}

@@ -40,6 +40,8 @@ public:
     unsigned contextGeneration() const { return generation_; }
 
     // Window framebuffer, whole-frame viewport, opaque black, design-point ortho.
+    // The clear waits for the first draw, which leaves it out when it covers
+    // the whole frame with opaque pixels.
     void beginFrame();
     void endFrame();  // flushes
 
@@ -102,6 +104,8 @@ private:
     void deletePrimitives();
     bool prepareBatch(Texture* tex, BlendFunc blend, size_t vertexCount);
     bool outsideTarget(const Vertex v[4]) const;
+    bool coversTargetOpaquely(Texture* tex, const Vertex v[4], BlendFunc blend) const;
+    void clearFrameIfPending();
     void bindProgram(const Program& program, const Mat4& mvp);
     void bindTexture(unsigned name);
     void applyBlend(BlendFunc blend);
@@ -138,6 +142,7 @@ private:
     int drawCallsThisFrame_ = 0;
     int drawCallsLastFrame_ = 0;
     bool countingFill_ = false;
+    bool frameClearPending_ = false;
     bool warmUpPending_ = false;
     int framesSinceInit_ = 0;
     double fillPixelsThisFrame_ = 0;

@@ -72,7 +72,7 @@ public:
     // rest out. Waits for the pixels; null for others.
     const DrawnParts* drawnParts() const;
     // Whether every pixel is wholly opaque; known for pictures from the pool
-    // (waits for the pixels), false for others.
+    // (waits for the pixels) and from pixels, false for others.
     bool opaque() const;
     // Whether the pixels are still being decoded off the main thread.
     bool decoding() const { return decoding_ != nullptr; }

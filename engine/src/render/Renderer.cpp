@@ -161,6 +161,7 @@ bool Renderer::init() {
     batchTexture_.reset();
     targets_.clear();
     framebuffer_ = 0;
+    frameClearPending_ = false;
     ready_ = true;
     reloadDefaultShaders();
     reinitPrimitives();
@@ -324,10 +325,17 @@ void Renderer::beginFrame() {
     const Vec2 origin = view ? view->frameOrigin() : Vec2();
     setViewport(int(origin.x), int(origin.y), int(frame.width), int(frame.height));
     projection_ = Mat4::ortho(0, design.width, 0, design.height, -1024, 1024);
+    frameClearPending_ = true;
+}
+
+void Renderer::clearFrameIfPending() {
+    if (!frameClearPending_) return;
+    frameClearPending_ = false;
     clearTarget(0, 0, 0, 1);
 }
 
 void Renderer::clearTarget(float r, float g, float b, float a) {
+    frameClearPending_ = false;  // this clear replaces it
     flush();
     if (!ready_) return;
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -342,6 +350,7 @@ void Renderer::clearTarget(float r, float g, float b, float a) {
 }
 
 void Renderer::endFrame() {
+    clearFrameIfPending();
     flush();
     drawCallsLastFrame_ = drawCallsThisFrame_;
     drawCallsThisFrame_ = 0;
@@ -391,8 +400,44 @@ bool Renderer::outsideTarget(const Vertex v[4]) const {
     return left == 4 || right == 4 || below == 4 || above == 4;
 }
 
+// Whether the quad leaves nothing of the target showing: opaque pixels over all
+// of it that replace what is there, in every channel.
+bool Renderer::coversTargetOpaquely(Texture* tex, const Vertex v[4], BlendFunc blend) const {
+    const bool replaces = (blend.src == BlendFactor::One || blend.src == BlendFactor::SrcAlpha) &&
+                          (blend.dst == BlendFactor::OneMinusSrcAlpha || blend.dst == BlendFactor::Zero);
+    if (!replaces || !tex || !(colorMask_[0] && colorMask_[1] && colorMask_[2] && colorMask_[3])) return false;
+    for (int i = 0; i < 4; ++i)
+        if (v[i].a != 255) return false;
+    // The target's corners (in clip space) inside the quad, which is convex.
+    const float* m = projection_.m;
+    ScreenPoint p[4];
+    const int outline[4] = {0, 1, 3, 2};
+    for (int i = 0; i < 4; ++i) {
+        const Vertex& c = v[outline[i]];
+        const float w = m[3] * c.x + m[7] * c.y + m[11] * c.z + m[15];
+        if (w <= 1e-6f) return false;
+        p[i] = {(m[0] * c.x + m[4] * c.y + m[8] * c.z + m[12]) / w, (m[1] * c.x + m[5] * c.y + m[9] * c.z + m[13]) / w};
+    }
+    const ScreenPoint corners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    for (const ScreenPoint& q : corners) {
+        int positive = 0, negative = 0;
+        for (int i = 0; i < 4; ++i) {
+            const ScreenPoint a = p[i], b = p[(i + 1) % 4];
+            const float cross = (b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x);
+            positive += cross >= 0;
+            negative += cross <= 0;
+        }
+        if (positive != 4 && negative != 4) return false;
+    }
+    return tex->opaque();
+}
+
 void Renderer::drawQuad(Texture* tex, const Vertex v[4], BlendFunc blend) {
-    if (!v || outsideTarget(v) || !prepareBatch(tex, blend, 4)) return;
+    if (!v || outsideTarget(v)) return;
+    const bool covers = frameClearPending_ && coversTargetOpaquely(tex, v, blend);
+    if (!covers) clearFrameIfPending();
+    if (!prepareBatch(tex, blend, 4)) return;
+    frameClearPending_ = false;
     auto base = uint16_t(vertices_.size());
     vertices_.insert(vertices_.end(), v, v + 4);
     for (uint16_t c : kQuadCorners) indices_.push_back(uint16_t(base + c));
@@ -408,6 +453,7 @@ void Renderer::drawTriangles(Texture* tex, const Vertex* v, size_t count, const 
             return;
         }
     }
+    clearFrameIfPending();
     if (!prepareBatch(tex, blend, count)) return;
     batchOnlyQuads_ = false;
     auto base = uint16_t(vertices_.size());
@@ -431,6 +477,7 @@ void Renderer::drawMesh3D(Texture* tex, const Vertex* v, size_t count, const uin
     }
     unsigned name = tex ? tex->glName() : white_;
     if (tex && name == 0) return;
+    clearFrameIfPending();
     flush();
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
@@ -509,6 +556,7 @@ void Renderer::setColorMask(bool r, bool g, bool b, bool a) {
 }
 
 void Renderer::pushTarget(unsigned framebuffer, int widthPx, int heightPx, const Mat4& projection) {
+    clearFrameIfPending();
     flush();
     Target saved{framebuffer_, {viewport_[0], viewport_[1], viewport_[2], viewport_[3]}, projection_};
     targets_.push_back(saved);
@@ -535,6 +583,7 @@ void Renderer::popTarget() {
 }
 
 std::vector<uint8_t> Renderer::readPixels(int x, int y, int w, int h) {
+    clearFrameIfPending();
     flush();
     std::vector<uint8_t> pixels;
     if (!ready_ || w <= 0 || h <= 0) return pixels;

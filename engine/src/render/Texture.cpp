@@ -134,6 +134,8 @@ Texture* Texture::createFromPixels(const uint8_t* rgbaTopDown, int w, int h, boo
     tex->height_ = h;
     tex->premultiplied_ = premultiplied;
     tex->keptPixels_ = flipRows(rgbaTopDown, w, h);
+    tex->opaque_ = true;
+    for (size_t i = 3; i < tex->keptPixels_.size() && tex->opaque_; i += 4) tex->opaque_ = tex->keptPixels_[i] == 255;
     tex->pending_ = tex->keptPixels_;
     tex->upload();
     tex->autorelease();
