@@ -396,3 +396,86 @@ TEST_F(FrameCostTest, TheFrameIsClearedUnlessItsFirstPictureCoversItOpaquely) {
         EXPECT_TRUE(within1(pixelAt(frame, 768, 700, 512), c.right)) << str(pixelAt(frame, 768, 700, 512));
     }
 }
+
+TEST_F(FrameCostTest, WhatLiesUnderOpaquePicturesIsLeftOutUntilItShowsAgain) {
+    const std::string oldRoot = assetRoot();
+    setAssetRoot(dir_.string());
+    TextureCache::purge();
+    // 128x128 opaque but for a clear hole of 16x16 in its middle.
+    std::vector<uint8_t> holed = solid(128, 128, 0, 200, 0, 255);
+    for (int y = 56; y < 72; ++y)
+        for (int x = 56; x < 72; ++x) std::fill_n(&holed[size_t(y * 128 + x) * 4], 4, uint8_t(0));
+    ASSERT_TRUE(writeRgbaPng(file("holed.png"), 128, 128, holed));
+    std::vector<uint8_t> redPixels = solid(4, 4, 255, 0, 0, 255), bluePixels = solid(2, 2, 0, 0, 255, 255),
+                         greenPixels = solid(3, 3, 0, 255, 0, 255);
+    Texture* red = Texture::createFromPixels(redPixels.data(), 4, 4, true);
+    Texture* blue = Texture::createFromPixels(bluePixels.data(), 2, 2, true);
+    Texture* green = Texture::createFromPixels(greenPixels.data(), 3, 3, true);
+    Texture* withHole = TextureCache::instance().addImage("holed.png");
+    ASSERT_NE(withHole, nullptr);
+
+    Ref<Node> root(Node::create());
+    Sprite* backdrop = Sprite::createWithTexture(red);
+    backdrop->setScaleX(768 / 4.f), backdrop->setScaleY(1024 / 4.f), backdrop->setPosition(384, 512);
+    Sprite* hidden = Sprite::createWithTexture(blue);
+    hidden->setScale(50), hidden->setPosition(300, 500);  // 100 x 100
+    Sprite* cover = Sprite::createWithTexture(green);
+    root->addChild(backdrop), root->addChild(hidden), root->addChild(cover);
+
+    Renderer& r = Renderer::instance();
+    struct Case {
+        const char* name;
+        Texture* picture;
+        float scale, x, y, rotation;
+        uint8_t opacity;
+        double hiddenFill;  // screens of the blue picture drawn; -1: some, not all
+    } cases[] = {
+        {"over it", green, 60, 310, 490, 0, 255, 0},
+        {"moved off it", green, 60, 600, 200, 0, 255, 100.0 * 100 / (768 * 1024)},
+        {"half over it", green, 60, 400, 500, 0, 255, -1},
+        {"back over it", green, 60, 300, 500, 0, 255, 0},
+        {"see-through", green, 60, 300, 500, 0, 128, 100.0 * 100 / (768 * 1024)},
+        {"turned over it", green, 90, 300, 500, 30, 255, 100.0 * 100 / (768 * 1024)},
+        // Its edge hides part of the blue one, which shows through the hole too.
+        {"with a hole over it", withHole, 2, 360, 500, 0, 255, -1},
+    };
+    const double whole = 100.0 * 100 / (768 * 1024);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cover->setTexture(c.picture);
+        cover->setTextureRect(Rect(0, 0, float(c.picture->width()), float(c.picture->height())));
+        cover->setScale(c.scale), cover->setPosition(c.x, c.y), cover->setRotation(c.rotation);
+        cover->setOpacity(c.opacity);
+
+        RenderTarget* rt = RenderTarget::create(768, 1024);
+        rt->begin();
+        rt->clear(0, 0, 0, 1);
+        root->visit(r, AffineTransform::identity());
+        rt->end();
+        const std::vector<uint8_t> expected = rt->texture()->readPixels();
+
+        r.setCountingFill(true);
+        r.beginFrame();
+        root->visit(r, AffineTransform::identity());
+        const std::vector<uint8_t> shown = r.readPixels(0, 0, 768, 1024);
+        r.endFrame();
+        r.setCountingFill(false);
+
+        ASSERT_EQ(shown.size(), expected.size());
+        int differing = 0;
+        for (size_t p = 0; p < shown.size(); p += 4)
+            differing += !within1(pixelAt(shown, 768, int(p / 4 % 768), int(p / 4 / 768)),
+                                  pixelAt(expected, 768, int(p / 4 % 768), int(p / 4 / 768)));
+        EXPECT_EQ(differing, 0);
+        const auto& byPicture = r.fillByPictureLastFrame();
+        const double blueFill = byPicture.count("2x2") ? byPicture.at("2x2") : 0;
+        if (c.hiddenFill >= 0) {
+            EXPECT_NEAR(blueFill, c.hiddenFill, 1e-4);
+        } else {
+            EXPECT_GT(blueFill, 0.05 * whole);
+            EXPECT_LT(blueFill, 0.95 * whole);
+        }
+    }
+    TextureCache::purge();
+    setAssetRoot(oldRoot);
+}

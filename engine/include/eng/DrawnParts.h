@@ -16,6 +16,9 @@ struct DrawnParts {
     std::vector<Rect> boxes;
     Rect bounds;          // the one box round them all
     bool opaque = false;  // every pixel wholly opaque
+    // Boxes (pixels from the top-left) where every pixel is wholly opaque; they
+    // leave out some opaque pixels at their edges.
+    std::vector<Rect> opaqueBoxes;
 
     float area() const;
 };

@@ -40,8 +40,9 @@ public:
     unsigned contextGeneration() const { return generation_; }
 
     // Window framebuffer, whole-frame viewport, opaque black, design-point ortho.
-    // The clear waits for the first draw, which leaves it out when it covers
-    // the whole frame with opaque pixels.
+    // Quads drawn on the window are held until something else is drawn (or the
+    // frame ends), then drawn in order, leaving out what lies under opaque
+    // pixels drawn above it (the clear too, when nothing of it would show).
     void beginFrame();
     void endFrame();  // flushes
 
@@ -103,8 +104,16 @@ private:
     void deletePrograms();
     void deletePrimitives();
     bool prepareBatch(Texture* tex, BlendFunc blend, size_t vertexCount);
+    struct ListedQuad {
+        Ref<Texture> texture;
+        Vertex v[4];
+        BlendFunc blend;
+    };
     bool outsideTarget(const Vertex v[4]) const;
-    bool coversTargetOpaquely(Texture* tex, const Vertex v[4], BlendFunc blend) const;
+    bool listing() const { return listingFrame_ && targets_.empty(); }
+    void batchQuad(Texture* tex, const Vertex v[4], BlendFunc blend);
+    void drawListed();
+    void settleFrame();  // the held quads and the frame's clear, before anything else
     void clearFrameIfPending();
     void bindProgram(const Program& program, const Mat4& mvp);
     void bindTexture(unsigned name);
@@ -143,6 +152,8 @@ private:
     int drawCallsLastFrame_ = 0;
     bool countingFill_ = false;
     bool frameClearPending_ = false;
+    bool listingFrame_ = false;
+    std::vector<ListedQuad> listed_;
     bool warmUpPending_ = false;
     int framesSinceInit_ = 0;
     double fillPixelsThisFrame_ = 0;

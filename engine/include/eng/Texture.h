@@ -74,6 +74,9 @@ public:
     // Whether every pixel is wholly opaque; known for pictures from the pool
     // (waits for the pixels) and from pixels, false for others.
     bool opaque() const;
+    // Boxes of it (pixels from the top-left) where every pixel is wholly opaque,
+    // known as opaque() is; none for others.
+    const std::vector<Rect>& opaqueBoxes() const;
     // Whether the pixels are still being decoded off the main thread.
     bool decoding() const { return decoding_ != nullptr; }
     // RGBA8, rows bottom-up as stored; empty without a context.
@@ -106,6 +109,7 @@ private:
     bool trimmed_ = false;
     bool opaque_ = false;
     std::unique_ptr<DrawnParts> drawnParts_;
+    std::vector<Rect> opaqueBoxes_;
 };
 
 }  // namespace eng

@@ -16,10 +16,11 @@ struct Span {
 };
 
 // Cells (row by row from the top) that hold a pixel with alpha, or touch one
-// across their edge (diagonal neighbours count too); also the box round those pixels and whether all are opaque.
+// across their edge (diagonal neighbours count too), and cells wholly opaque;
+// also the box round the pixels with alpha and whether all are opaque.
 struct CellMap {
     int columns = 0, rows = 0;
-    std::vector<uint8_t> used;
+    std::vector<uint8_t> used, solid;
     int x0, y0, x1, y1;  // inclusive pixel box of the alpha, x1 < 0 when none
     bool opaque = true;
 };
@@ -29,6 +30,7 @@ CellMap mapCells(const std::vector<uint8_t>& bottomUp, int w, int h) {
     map.columns = (w + kCell - 1) / kCell;
     map.rows = (h + kCell - 1) / kCell;
     map.used.assign(size_t(map.columns) * size_t(map.rows), 0);
+    map.solid.assign(size_t(map.columns) * size_t(map.rows), 1);
     map.x0 = w, map.y0 = h, map.x1 = -1, map.y1 = -1;
     std::vector<uint8_t> rowCells(size_t(map.columns));
     for (int row = 0; row < h; ++row) {
@@ -38,7 +40,10 @@ CellMap mapCells(const std::vector<uint8_t>& bottomUp, int w, int h) {
         std::fill(rowCells.begin(), rowCells.end(), 0);
         for (int x = 0; x < w; ++x) {
             const uint8_t alpha = p[size_t(x) * 4 + 3];
-            if (alpha != 255) map.opaque = false;
+            if (alpha != 255) {
+                map.opaque = false;
+                map.solid[size_t(y / kCell) * size_t(map.columns) + size_t(x / kCell)] = 0;
+            }
             if (!alpha) continue;
             if (first < 0) first = x;
             last = x;
@@ -59,9 +64,9 @@ CellMap mapCells(const std::vector<uint8_t>& bottomUp, int w, int h) {
     return map;
 }
 
-std::vector<Span> spansOfRow(const CellMap& map, int row) {
+std::vector<Span> spansOfRow(const CellMap& map, const std::vector<uint8_t>& marked, int row) {
     std::vector<Span> spans;
-    const uint8_t* cells = &map.used[size_t(row) * size_t(map.columns)];
+    const uint8_t* cells = &marked[size_t(row) * size_t(map.columns)];
     for (int c = 0; c < map.columns; ++c) {
         if (!cells[c]) continue;
         if (!spans.empty() && spans.back().last == c - 1)
@@ -72,9 +77,9 @@ std::vector<Span> spansOfRow(const CellMap& map, int row) {
     return spans;
 }
 
-// Runs of used cells in each row; a run with the same columns as one in the
+// Runs of marked cells in each row; a run with the same columns as one in the
 // row above makes that box taller. Boxes are cut to `bounds`.
-std::vector<Rect> boxesOfCells(const CellMap& map, const Rect& bounds) {
+std::vector<Rect> boxesOfCells(const CellMap& map, const std::vector<uint8_t>& marked, const Rect& bounds) {
     struct Open {
         Span span;
         int top, bottom;  // cell rows
@@ -82,7 +87,7 @@ std::vector<Rect> boxesOfCells(const CellMap& map, const Rect& bounds) {
     std::vector<Open> done, open;
     for (int row = 0; row < map.rows; ++row) {
         std::vector<Open> next;
-        for (const Span& s : spansOfRow(map, row)) {
+        for (const Span& s : spansOfRow(map, marked, row)) {
             auto above = std::find_if(open.begin(), open.end(), [&](const Open& o) {
                 return o.span.first == s.first && o.span.last == s.last;
             });
@@ -122,12 +127,13 @@ DrawnParts findDrawnParts(const std::vector<uint8_t>& bottomUp, int w, int h) {
     if (w <= 0 || h <= 0 || bottomUp.size() < size_t(w) * size_t(h) * 4) return parts;
     const CellMap map = mapCells(bottomUp, w, h);
     parts.opaque = map.opaque;
+    parts.opaqueBoxes = boxesOfCells(map, map.solid, Rect(0, 0, float(w), float(h)));
     if (map.x1 < 0) return parts;
     const int x0 = std::max(0, map.x0 - 1), y0 = std::max(0, map.y0 - 1);
     const int x1 = std::min(w - 1, map.x1 + 1), y1 = std::min(h - 1, map.y1 + 1);
     const Rect whole(float(x0), float(y0), float(x1 - x0 + 1), float(y1 - y0 + 1));
     parts.bounds = whole;
-    parts.boxes = boxesOfCells(map, whole);
+    parts.boxes = boxesOfCells(map, map.used, whole);
     if (parts.area() > (1 - kSplitSaving) * whole.size.width * whole.size.height) parts.boxes = {whole};
     return parts;
 }

@@ -136,6 +136,7 @@ Texture* Texture::createFromPixels(const uint8_t* rgbaTopDown, int w, int h, boo
     tex->keptPixels_ = flipRows(rgbaTopDown, w, h);
     tex->opaque_ = true;
     for (size_t i = 3; i < tex->keptPixels_.size() && tex->opaque_; i += 4) tex->opaque_ = tex->keptPixels_[i] == 255;
+    if (tex->opaque_) tex->opaqueBoxes_ = {Rect(0, 0, float(w), float(h))};
     tex->pending_ = tex->keptPixels_;
     tex->upload();
     tex->autorelease();
@@ -232,7 +233,7 @@ bool Texture::reload() {
                 width_ = w;
                 height_ = h;
                 // The file may have changed: what was clear in it may be drawn now.
-                if (trimmed_ || opaque_) keepDrawnParts(findDrawnParts(pixels, w, h));
+                if (trimmed_ || !opaqueBoxes_.empty()) keepDrawnParts(findDrawnParts(pixels, w, h));
             } else {
                 ok = false;  // keep the old picture if it still lives
                 if (isCurrent()) return false;

@@ -33,6 +33,7 @@ bool Texture::reloadInBackground() {
     height_ = h;
     trimmed_ = false;
     opaque_ = false;
+    opaqueBoxes_.clear();
     decoding_ = DecodePool::instance().submit(path_);
     return true;
 }
@@ -54,6 +55,7 @@ void Texture::finishDecode() {
 void Texture::keepDrawnParts(const DrawnParts& drawn) {
     trimmed_ = drawn.area() <= kTrimShare * float(width_) * float(height_);
     opaque_ = drawn.opaque;
+    opaqueBoxes_ = drawn.opaqueBoxes;
     drawnParts_ = trimmed_ ? std::make_unique<DrawnParts>(drawn) : nullptr;
 }
 
@@ -65,6 +67,11 @@ const DrawnParts* Texture::drawnParts() const {
 bool Texture::opaque() const {
     if (decoding_) const_cast<Texture*>(this)->finishDecode();
     return opaque_;
+}
+
+const std::vector<Rect>& Texture::opaqueBoxes() const {
+    if (decoding_) const_cast<Texture*>(this)->finishDecode();
+    return opaqueBoxes_;
 }
 
 void Texture::cancelDecode() {
