@@ -1,7 +1,9 @@
 // What a frame leaves out: quads wholly outside the target, render textures
-// with nothing in them, and cached pictures no live node uses after a scene change.
+// with nothing in them, the clear parts of pictures, what lies under opaque
+// pictures, and cached pictures no live node uses after a scene change.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -24,6 +26,37 @@ class FrameCostTest : public RenderFixture {};
 bool within1(Color4B a, Color4B b) {
     auto close = [](uint8_t x, uint8_t y) { return std::abs(int(x) - int(y)) <= 1; };
     return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b) && close(a.a, b.a);
+}
+
+// Pixels that differ by more than one in some channel; both pictures `width` wide.
+int differingPixels(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int width) {
+    if (a.size() != b.size()) return int(std::max(a.size(), b.size()) / 4);
+    int differing = 0;
+    for (size_t p = 0; p < a.size(); p += 4) {
+        const int x = int(p / 4 % size_t(width)), y = int(p / 4 / size_t(width));
+        differing += !within1(pixelAt(a, width, x, y), pixelAt(b, width, x, y));
+    }
+    return differing;
+}
+
+struct Shot {
+    std::vector<uint8_t> pixels;
+    double fill;  // of the frame it was drawn in, in screens
+};
+
+// The sprite drawn alone into a side x side target first cleared to grey level `clear`.
+Shot drawAlone(Sprite* sprite, int side, float clear) {
+    Renderer& r = Renderer::instance();
+    RenderTarget* rt = RenderTarget::create(side, side);
+    r.setCountingFill(true);
+    r.beginFrame();
+    rt->begin();
+    rt->clear(clear, clear, clear, clear);
+    sprite->visit(r, AffineTransform::identity());
+    rt->end();
+    r.endFrame();
+    r.setCountingFill(false);
+    return {rt->texture()->readPixels(), r.fillScreensLastFrame()};
 }
 
 Texture* whitePixel() {
@@ -205,7 +238,6 @@ TEST_F(FrameCostTest, AMostlyTransparentPictureDrawsOnlyItsDrawnPartAndLooksTheS
     Texture* whole = Texture::createFromPixels(px.data(), 8, 8, false);
     EXPECT_FALSE(whole->drawnParts());
 
-    Renderer& r = Renderer::instance();
     struct Case {
         const char* name;
         bool flipX, flipY;
@@ -223,8 +255,7 @@ TEST_F(FrameCostTest, AMostlyTransparentPictureDrawsOnlyItsDrawnPartAndLooksTheS
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<uint8_t> shots[2];
-        double fill[2] = {0, 0};
+        Shot shots[2];
         Texture* textures[2] = {fromFile, whole};
         for (int i = 0; i < 2; ++i) {
             Sprite* sprite = Sprite::createWithTexture(textures[i], c.rect);
@@ -233,30 +264,13 @@ TEST_F(FrameCostTest, AMostlyTransparentPictureDrawsOnlyItsDrawnPartAndLooksTheS
             sprite->setBlendFunc(c.blend);
             sprite->setScale(2);
             sprite->setPosition(8, 8);
-            RenderTarget* rt = RenderTarget::create(16, 16);
-            r.setCountingFill(true);
-            r.beginFrame();
-            rt->begin();
-            if (c.blend.clearPixelLeavesTarget())
-                rt->clear(0, 0, 0, 0);
-            else
-                rt->clear(1, 1, 1, 1);
-            sprite->visit(r, AffineTransform::identity());
-            rt->end();
-            r.endFrame();
-            r.setCountingFill(false);
-            fill[i] = r.fillScreensLastFrame();
-            shots[i] = rt->texture()->readPixels();
+            shots[i] = drawAlone(sprite, 16, c.blend.clearPixelLeavesTarget() ? 0 : 1);
         }
-        ASSERT_EQ(shots[0].size(), shots[1].size());
-        for (size_t p = 0; p < shots[0].size(); p += 4)
-            ASSERT_TRUE(within1(pixelAt(shots[0], 16, int(p / 4 % 16), int(p / 64)),
-                             pixelAt(shots[1], 16, int(p / 4 % 16), int(p / 64))))
-                << "pixel " << p / 4 % 16 << "," << p / 64;
+        EXPECT_EQ(differingPixels(shots[0].pixels, shots[1].pixels, 16), 0);
         if (c.blend.clearPixelLeavesTarget())
-            EXPECT_LT(fill[0], fill[1]);
+            EXPECT_LT(shots[0].fill, shots[1].fill);
         else
-            EXPECT_EQ(fill[0], fill[1]);
+            EXPECT_EQ(shots[0].fill, shots[1].fill);
     }
     TextureCache::purge();
     setAssetRoot(oldRoot);
@@ -294,7 +308,6 @@ TEST_F(FrameCostTest, APictureDrawnInSeparateCornersDrawsEachPartAloneAndLooksTh
         for (size_t k = 0; k < 3; ++k) premultiplied[i + k] = uint8_t(premultiplied[i + k] * premultiplied[i + 3] / 255);
     Texture* whole = Texture::createFromPixels(premultiplied.data(), kSide, kSide, true);
 
-    Renderer& r = Renderer::instance();
     constexpr int kShot = 260;
     struct Case {
         const char* name;
@@ -313,8 +326,7 @@ TEST_F(FrameCostTest, APictureDrawnInSeparateCornersDrawsEachPartAloneAndLooksTh
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<uint8_t> shots[2];
-        double fill[2] = {0, 0};
+        Shot shots[2];
         Texture* textures[2] = {fromFile, whole};
         for (int i = 0; i < 2; ++i) {
             Sprite* sprite = Sprite::createWithTexture(textures[i], c.rect);
@@ -324,25 +336,10 @@ TEST_F(FrameCostTest, APictureDrawnInSeparateCornersDrawsEachPartAloneAndLooksTh
             sprite->setScaleX(c.scaleX);
             sprite->setScaleY(c.scaleY);
             sprite->setPosition(kShot / 2, kShot / 2);
-            RenderTarget* rt = RenderTarget::create(kShot, kShot);
-            r.setCountingFill(true);
-            r.beginFrame();
-            rt->begin();
-            rt->clear(0, 0, 0, 0);
-            sprite->visit(r, AffineTransform::identity());
-            rt->end();
-            r.endFrame();
-            r.setCountingFill(false);
-            fill[i] = r.fillScreensLastFrame();
-            shots[i] = rt->texture()->readPixels();
+            shots[i] = drawAlone(sprite, kShot, 0);
         }
-        ASSERT_EQ(shots[0].size(), shots[1].size());
-        int differing = 0;
-        for (size_t p = 0; p < shots[0].size(); p += 4)
-            differing += !within1(pixelAt(shots[0], kShot, int(p / 4 % kShot), int(p / 4 / kShot)),
-                                  pixelAt(shots[1], kShot, int(p / 4 % kShot), int(p / 4 / kShot)));
-        EXPECT_EQ(differing, 0);
-        EXPECT_LT(fill[0], fill[1]);
+        EXPECT_EQ(differingPixels(shots[0].pixels, shots[1].pixels, kShot), 0);
+        EXPECT_LT(shots[0].fill, shots[1].fill);
     }
     TextureCache::purge();
     setAssetRoot(oldRoot);
@@ -461,12 +458,7 @@ TEST_F(FrameCostTest, WhatLiesUnderOpaquePicturesIsLeftOutUntilItShowsAgain) {
         r.endFrame();
         r.setCountingFill(false);
 
-        ASSERT_EQ(shown.size(), expected.size());
-        int differing = 0;
-        for (size_t p = 0; p < shown.size(); p += 4)
-            differing += !within1(pixelAt(shown, 768, int(p / 4 % 768), int(p / 4 / 768)),
-                                  pixelAt(expected, 768, int(p / 4 % 768), int(p / 4 / 768)));
-        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(differingPixels(shown, expected, 768), 0);
         const auto& byPicture = r.fillByPictureLastFrame();
         const double blueFill = byPicture.count("2x2") ? byPicture.at("2x2") : 0;
         if (c.hiddenFill >= 0) {

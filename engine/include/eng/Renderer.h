@@ -97,6 +97,8 @@ private:
     struct Program {
         unsigned name = 0;
         int mvp = -1;
+        Mat4 setMvp;  // what u_mvp holds, once mvpKnown
+        bool mvpKnown = false;
     };
 
     Renderer() = default;
@@ -115,7 +117,7 @@ private:
     void drawListed();
     void settleFrame();  // the held quads and the frame's clear, before anything else
     void clearFrameIfPending();
-    void bindProgram(const Program& program, const Mat4& mvp);
+    void bindProgram(Program& program, const Mat4& mvp);
     void bindTexture(unsigned name);
     void applyBlend(BlendFunc blend);
     void upload(const Vertex* v, size_t count, const uint16_t* indices, size_t indexCount);

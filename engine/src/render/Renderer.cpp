@@ -364,6 +364,7 @@ void Renderer::restoreDefaultState() {
 
 void Renderer::invalidateStateCache() {
     boundProgram_ = 0;
+    sprite_.mvpKnown = mesh_.mvpKnown = false;
     boundTexture_ = 0;
     blendKnown_ = false;
     if (!ready_) return;
@@ -607,12 +608,16 @@ void Renderer::drawMesh3D(Texture* tex, const Vertex* v, size_t count, const uin
     glDisable(GL_DEPTH_TEST);
 }
 
-void Renderer::bindProgram(const Program& program, const Mat4& mvp) {
+void Renderer::bindProgram(Program& program, const Mat4& mvp) {
     if (boundProgram_ != program.name) {
         glUseProgram(program.name);
         boundProgram_ = program.name;
     }
+    // A program keeps its uniforms: set the matrix only when it changes.
+    if (program.mvpKnown && std::equal(mvp.m, mvp.m + 16, program.setMvp.m)) return;
     glUniformMatrix4fv(program.mvp, 1, GL_FALSE, mvp.m);
+    program.setMvp = mvp;
+    program.mvpKnown = true;
 }
 
 void Renderer::bindTexture(unsigned name) {
