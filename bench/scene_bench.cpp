@@ -189,22 +189,27 @@ eng::Texture* floorTexture() {
 }
 
 // The scene's clears, then the rest of its fill as quads of one texture in one
-// draw call (the first covering the screen, as a scene's backdrop does).
+// draw call. The first covers the screen as a scene's backdrop does (so the
+// frame's own clear is left out); the ones over it are a shade see-through, so
+// nothing is left out under them.
 double floorFrameMs(double screens, double clears, int frames) {
     eng::Renderer& renderer = eng::Renderer::instance();
     eng::Texture* texture = floorTexture();
     const eng::BlendFunc blend;
+    int drawn = 0;
     auto quad = [&](float top) {
         const float v = top / float(kH);
-        const eng::Vertex corners[4] = {{0, 0, 0, 255, 255, 255, 255, 0, 0},
-                                        {float(kW), 0, 0, 255, 255, 255, 255, 1, 0},
-                                        {0, top, 0, 255, 255, 255, 255, 0, v},
-                                        {float(kW), top, 0, 255, 255, 255, 255, 1, v}};
+        const uint8_t a = drawn++ == 0 ? 255 : 254;
+        const eng::Vertex corners[4] = {{0, 0, 0, a, a, a, a, 0, 0},
+                                        {float(kW), 0, 0, a, a, a, a, 1, 0},
+                                        {0, top, 0, a, a, a, a, 0, v},
+                                        {float(kW), top, 0, a, a, a, a, 1, v}};
         renderer.drawQuad(texture, corners, blend);
     };
     const int wholeClears = int(std::lround(clears));
     auto start = Clock::now();
     for (int f = 0; f < frames; ++f) {
+        drawn = 0;
         renderer.beginFrame();
         for (int c = 0; c < wholeClears; ++c) renderer.clearTarget(0, 0, 0, 1);
         double left = std::max(0.0, screens - wholeClears);
