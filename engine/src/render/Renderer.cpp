@@ -169,7 +169,8 @@ void cutQuad(const Vertex v[4], const QuadOnScreen& q, const PixelBox& part, Ver
 void coverWith(CoverGrid& grid, Texture* tex, const Vertex v[4], const QuadOnScreen& q) {
     const float tw = float(tex->width()), th = float(tex->height());
     const float du = v[1].u - v[0].u, dv = v[2].v - v[0].v;
-    if (du == 0 || dv == 0 || tw <= 0 || th <= 0) return;
+    // Only a picture lying along the quad's sides (u across, v up), not turned in it.
+    if (du == 0 || dv == 0 || v[2].u != v[0].u || v[1].v != v[0].v || tw <= 0 || th <= 0) return;
     const float uLow = std::min(v[0].u, v[1].u), uHigh = std::max(v[0].u, v[1].u);
     const float vLow = std::min(v[0].v, v[2].v), vHigh = std::max(v[0].v, v[2].v);
     for (const Rect& box : tex->opaqueBoxes()) {
