@@ -5,12 +5,14 @@
 //  - each scene: build time (nothing of it cached), first frame, steady frame,
 //    beside the GL floor of the same fill drawn in one draw call.
 //   scene_bench [rounds] [frames per scene]
+//   scene_bench --frames DIR [frames]   (each scene's frame, to compare before and after a change)
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -40,6 +42,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr double kMiB = 1024.0 * 1024.0;
 constexpr int kW = 768, kH = 1024;
+constexpr int kFillContributorsShown = 12;
 
 double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -171,38 +174,45 @@ struct SceneRound {
     double build, first, steady, floor, draws, fill, tex, rss;
 };
 
-// A full-screen picture, half see-through, for the floor's one draw.
+// A full-screen opaque picture for the floor's one draw (blended all the same).
 eng::Texture* floorTexture() {
     static eng::Ref<eng::Texture> texture;
     if (!texture) {
         std::vector<uint8_t> px(size_t(kW) * kH * 4);
         for (size_t i = 0; i < px.size(); i += 4) {
-            uint8_t a = uint8_t(96 + (i / 4) % 128);
-            px[i] = px[i + 1] = px[i + 2] = uint8_t(a / 2);
-            px[i + 3] = a;
+            px[i] = px[i + 1] = px[i + 2] = uint8_t(96 + (i / 4) % 128);
+            px[i + 3] = 255;
         }
         texture = eng::Texture::createFromPixels(px.data(), kW, kH, true);
     }
     return texture.get();
 }
 
-// A clear and `screens - 1` screens of blended quads of one texture, one draw call.
-double floorFrameMs(double screens, int frames) {
+// The scene's clears, then the rest of its fill as quads of one texture in one
+// draw call. The first covers the screen as a scene's backdrop does (so the
+// frame's own clear is left out); the ones over it are a shade see-through, so
+// nothing is left out under them.
+double floorFrameMs(double screens, double clears, int frames) {
     eng::Renderer& renderer = eng::Renderer::instance();
     eng::Texture* texture = floorTexture();
     const eng::BlendFunc blend;
+    int drawn = 0;
     auto quad = [&](float top) {
         const float v = top / float(kH);
-        const eng::Vertex corners[4] = {{0, 0, 0, 255, 255, 255, 255, 0, 0},
-                                        {float(kW), 0, 0, 255, 255, 255, 255, 1, 0},
-                                        {0, top, 0, 255, 255, 255, 255, 0, v},
-                                        {float(kW), top, 0, 255, 255, 255, 255, 1, v}};
+        const uint8_t a = drawn++ == 0 ? 255 : 254;
+        const eng::Vertex corners[4] = {{0, 0, 0, a, a, a, a, 0, 0},
+                                        {float(kW), 0, 0, a, a, a, a, 1, 0},
+                                        {0, top, 0, a, a, a, a, 0, v},
+                                        {float(kW), top, 0, a, a, a, a, 1, v}};
         renderer.drawQuad(texture, corners, blend);
     };
+    const int wholeClears = int(std::lround(clears));
     auto start = Clock::now();
     for (int f = 0; f < frames; ++f) {
+        drawn = 0;
         renderer.beginFrame();
-        double left = std::max(0.0, screens - 1);
+        for (int c = 0; c < wholeClears; ++c) renderer.clearTarget(0, 0, 0, 1);
+        double left = std::max(0.0, screens - wholeClears);
         for (; left >= 1; left -= 1) quad(float(kH));
         if (left > 0) quad(float(left * kH));
         renderer.endFrame();
@@ -212,7 +222,17 @@ double floorFrameMs(double screens, int frames) {
     return msSince(start) / frames;
 }
 
-SceneRound measureScene(const SceneCase& c, int frames) {
+// The pictures that cover most of a scene's last frame, largest first.
+void printFillContributors(const char* name, int count) {
+    std::vector<std::pair<double, std::string>> shares;
+    for (const auto& [picture, screens] : eng::Renderer::instance().fillByPictureLastFrame())
+        shares.emplace_back(screens, picture);
+    std::sort(shares.rbegin(), shares.rend());
+    if (shares.size() > size_t(count)) shares.resize(size_t(count));
+    for (const auto& [screens, picture] : shares) std::printf("fill_by_picture %s %s %.3f\n", name, picture.c_str(), screens);
+}
+
+SceneRound measureScene(const SceneCase& c, int frames, bool listFill) {
     hc::Harness& h = hc::Harness::instance();
     eng::Renderer& renderer = eng::Renderer::instance();
     // Nothing of the scene is cached: an empty scene runs and the cache lets go.
@@ -233,20 +253,24 @@ SceneRound measureScene(const SceneCase& c, int frames) {
     h.step(4);
     finish();
 
-    double fill = 0, draws = 0;
+    double fill = 0, draws = 0, clears = 0;
     start = Clock::now();
     for (int i = 0; i < frames; ++i) {
         h.step(1);
         finish();
         fill += renderer.fillScreensLastFrame();
         draws += renderer.drawCallsLastFrame();
+        const auto& byPicture = renderer.fillByPictureLastFrame();
+        const auto clear = byPicture.find("clear");
+        if (clear != byPicture.end()) clears += clear->second;
     }
     r.steady = msSince(start) / frames;
     r.fill = fill / frames;
     r.draws = draws / frames;
     r.tex = texMiB();
     r.rss = rssMiB();
-    r.floor = floorFrameMs(r.fill, frames);
+    if (listFill) printFillContributors(c.name, kFillContributorsShown);
+    r.floor = floorFrameMs(r.fill, clears / frames, frames);
     return r;
 }
 
@@ -260,7 +284,8 @@ void benchScenes(int rounds, int frames) {
     const auto& cases = sceneCases();
     std::vector<std::vector<SceneRound>> results(cases.size());
     for (int round = 0; round < rounds; ++round)
-        for (size_t i = 0; i < cases.size(); ++i) results[i].push_back(measureScene(cases[i], frames));
+        for (size_t i = 0; i < cases.size(); ++i)
+            results[i].push_back(measureScene(cases[i], frames, round == 0));
 
     for (size_t i = 0; i < cases.size(); ++i) {
         const auto& rs = results[i];
@@ -287,10 +312,47 @@ void benchScenes(int rounds, int frames) {
     }
 }
 
+// --- frames, to compare a change's pictures -------------------------------
+
+// Each scene after `frames` frames, as the window shows it: raw RGBA8 rows
+// bottom-up in DIR/NAME.rgba.
+bool writeFrames(const std::string& dir, int frames) {
+    hc::Harness& h = hc::Harness::instance();
+    eng::Renderer& renderer = eng::Renderer::instance();
+    const eng::Size frame = eng::GLView::instance()->frameSize();
+    for (const SceneCase& c : sceneCases()) {
+        h.seed(1);
+        eng::Director::getInstance()->replaceScene(c.build());
+        h.step(frames);
+        renderer.beginFrame();
+        eng::Director::getInstance()->getRunningScene()->visit(renderer, eng::AffineTransform::identity());
+        std::vector<uint8_t> pixels = renderer.readPixels(0, 0, int(frame.width), int(frame.height));
+        renderer.endFrame();
+        const std::string path = dir + "/" + c.name + ".rgba";
+        FILE* f = std::fopen(path.c_str(), "wb");
+        if (!f || std::fwrite(pixels.data(), 1, pixels.size(), f) != pixels.size()) {
+            std::fprintf(stderr, "cannot write %s\n", path.c_str());
+            if (f) std::fclose(f);
+            return false;
+        }
+        std::fclose(f);
+        std::printf("frame %s %s %.0fx%.0f\n", c.name, path.c_str(), frame.width, frame.height);
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc > 2 && std::strcmp(argv[1], "--start-child") == 0) return startChild(std::atoi(argv[2]));
+    if (argc > 2 && std::strcmp(argv[1], "--frames") == 0) {
+        hc::Harness& h = hc::Harness::instance();
+        h.seed(1);
+        if (!h.boot()) return 1;
+        const bool written = writeFrames(argv[2], argc > 3 ? std::max(1, std::atoi(argv[3])) : 30);
+        h.shutdown();
+        return written ? 0 : 1;
+    }
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 60;
 

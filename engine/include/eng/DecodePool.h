@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "eng/DrawnParts.h"
+
 namespace eng {
 
 // One queued decode. Pixels are premultiplied RGBA8, rows bottom-up (as a
@@ -28,12 +30,8 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     std::vector<uint8_t> takePixels() { return std::move(pixels_); }
-    // The smallest box holding every pixel that is not wholly transparent and
-    // a pixel round it, from the top-left; 0 wide for a wholly transparent picture.
-    int drawnX() const { return drawn_[0]; }
-    int drawnY() const { return drawn_[1]; }
-    int drawnWidth() const { return drawn_[2]; }
-    int drawnHeight() const { return drawn_[3]; }
+    // Where the picture is drawn and whether it is wholly opaque.
+    const DrawnParts& drawnParts() const { return drawn_; }
 
 private:
     friend class DecodePool;
@@ -48,7 +46,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::vector<uint8_t> pixels_;
-    int drawn_[4] = {0, 0, 0, 0};
+    DrawnParts drawn_;
     std::vector<std::pair<std::string, std::string>> notes_;
 };
 

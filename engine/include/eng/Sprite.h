@@ -55,8 +55,12 @@ private:
     static BlendFunc defaultBlendFor(const Texture* texture);
 
     void showFrame(SpriteFrame* frame);
+    // The part (texture pixels from the top-left) of the rect, or of a picture that is not
+    // wholly opaque only its drawn boxes within it.
+    void drawDrawnParts(Renderer& renderer, const AffineTransform& nodeToWorld, const Rect& part, Color4B tint) const;
     // One quad of the part (texture pixels from the top-left) of the rect; no texture draws white.
-    void drawPart(Renderer& renderer, const AffineTransform& t, Texture* tex, Rect part, Color4B colour) const;
+    void drawPart(Renderer& renderer, const AffineTransform& nodeToWorld, Texture* tex, const Rect& part,
+                  Color4B tint) const;
 
     Ref<Texture> texture_;
     Rect rect_;

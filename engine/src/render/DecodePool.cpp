@@ -30,39 +30,6 @@ uint32_t bigEndian(const unsigned char* p) {
     return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
 }
 
-// Box of the pixels with any alpha and one pixel round them (what linear
-// sampling blends in at the edge): x, y (from the top), width, height.
-void drawnBox(const std::vector<uint8_t>& bottomUp, int w, int h, int box[4]) {
-    int x0 = w, x1 = -1, top = h, bottom = -1;
-    for (int row = 0; row < h; ++row) {
-        const uint8_t* p = &bottomUp[size_t(row) * size_t(w) * 4];
-        int first = -1, last = -1;
-        for (int x = 0; x < w; ++x)
-            if (p[size_t(x) * 4 + 3]) {
-                if (first < 0) first = x;
-                last = x;
-            }
-        if (first < 0) continue;
-        const int y = h - 1 - row;
-        x0 = std::min(x0, first);
-        x1 = std::max(x1, last);
-        top = std::min(top, y);
-        bottom = std::max(bottom, y);
-    }
-    if (x1 < 0) {
-        box[0] = box[1] = box[2] = box[3] = 0;
-        return;
-    }
-    x0 = std::max(0, x0 - 1);
-    top = std::max(0, top - 1);
-    x1 = std::min(w - 1, x1 + 1);
-    bottom = std::min(h - 1, bottom + 1);
-    box[0] = x0;
-    box[1] = top;
-    box[2] = x1 - x0 + 1;
-    box[3] = bottom - top + 1;
-}
-
 }  // namespace
 
 bool readPngSize(const std::string& path, int& width, int& height) {
@@ -96,10 +63,10 @@ void PictureDecode::run() {
     int w = 0, h = 0;
     bool ok = Texture::decodeForUpload(path_, pixels, w, h);
     deferMissingAssetNotes(nullptr);
-    int box[4] = {0, 0, w, h};
-    if (ok) drawnBox(pixels, w, h, box);
+    DrawnParts drawn;
+    if (ok) drawn = findDrawnParts(pixels, w, h);
     std::lock_guard<std::mutex> lock(mutex_);
-    std::copy(box, box + 4, drawn_);
+    drawn_ = std::move(drawn);
     ok_ = ok;
     width_ = w;
     height_ = h;

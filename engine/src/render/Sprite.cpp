@@ -2,21 +2,12 @@
 
 #include <algorithm>
 
+#include "eng/DrawnParts.h"
 #include "eng/Log.h"
 #include "eng/Renderer.h"
 #include "eng/TextureCache.h"
 
 namespace eng {
-
-namespace {
-
-Rect overlap(const Rect& a, const Rect& b) {
-    const float left = std::max(a.minX(), b.minX()), top = std::max(a.minY(), b.minY());
-    const float right = std::min(a.maxX(), b.maxX()), bottom = std::min(a.maxY(), b.maxY());
-    return Rect(left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top));
-}
-
-}  // namespace
 
 Sprite* Sprite::create(const std::string& file) {
     SpriteFrame* frame = TextureCache::instance().pictureFrame(file);
@@ -87,7 +78,7 @@ void Sprite::setPicture(const std::string& file) {
         // The new picture shows inside the old rectangle, from its top-left.
         showFrame(frame);
         rect_ = Rect(frame->getRect().origin.x, frame->getRect().origin.y, rect_.size.width, rect_.size.height);
-        stored_ = overlap(frame->storedRect(), rect_);
+        stored_ = frame->storedRect().overlap(rect_);
     } else {
         setTexture(nullptr);
     }
@@ -114,22 +105,25 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& t) {
     if (!tex || tex->width() == 0 || tex->height() == 0 || opacity_ == 0) return;
     if (contentSize_.width == 0 || contentSize_.height == 0 || rect_.size.width == 0 || rect_.size.height == 0) return;
     // The rect is measured from the top-left. Only the part of it the texture holds is drawn,
-    // and of a trimmed picture only its drawn part, where clear pixels leave the target as it
-    // was; under a blend that changes the target there, the clear rest is drawn without colour.
+    // and of a picture with clear pixels only its drawn boxes, where clear pixels leave the
+    // target as it was; under a blend that changes the target there, the clear rest is drawn
+    // without colour.
     const bool clearLeavesTarget = blend_.clearPixelLeavesTarget();
-    Rect part = overlap(rect_, stored_);
-    Rect drawn;
-    if (clearLeavesTarget && tex->trimmed(drawn)) part = overlap(part, drawn);
+    const Rect part = rect_.overlap(stored_);
     uint8_t r = color_.r, g = color_.g, b = color_.b, a = opacity_;
     if (tex->premultipliedAlpha()) {
         r = uint8_t(r * a / 255);
         g = uint8_t(g * a / 255);
         b = uint8_t(b * a / 255);
     }
-    if (part.size.width > 0 && part.size.height > 0) drawPart(renderer, t, tex, part, {r, g, b, a});
-    if (clearLeavesTarget) return;
+    const Color4B tint(r, g, b, a);
+    if (clearLeavesTarget) {
+        drawDrawnParts(renderer, t, part, tint);
+        return;
+    }
+    if (part.size.width > 0) drawPart(renderer, t, tex, part, tint);
     const Color4B none{0, 0, 0, 0};
-    if (part.size.width <= 0 || part.size.height <= 0) {
+    if (part.size.width <= 0) {
         drawPart(renderer, t, nullptr, rect_, none);
         return;
     }
@@ -143,10 +137,34 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& t) {
         if (piece.size.width > 0 && piece.size.height > 0) drawPart(renderer, t, nullptr, piece, none);
 }
 
-void Sprite::drawPart(Renderer& renderer, const AffineTransform& t, Texture* tex, Rect part, Color4B colour) const {
+void Sprite::drawDrawnParts(Renderer& renderer, const AffineTransform& t, const Rect& part, Color4B tint) const {
+    if (part.size.width <= 0) return;
+    Texture* tex = texture_.get();
+    const DrawnParts* drawn = tex->drawnParts();
+    if (!drawn) {
+        drawPart(renderer, t, tex, part, tint);
+        return;
+    }
+    std::vector<Rect> pieces = drawn->drawnIn(part);
+    // Turned, the pieces' shared edges could leave cracks between them: one box then.
+    const bool upright = t.b == 0 && t.c == 0;
+    if (!upright && pieces.size() > 1) {
+        Rect whole = pieces.front();
+        for (const Rect& piece : pieces) {
+            const float left = std::min(whole.minX(), piece.minX()), top = std::min(whole.minY(), piece.minY());
+            const float right = std::max(whole.maxX(), piece.maxX()), bottom = std::max(whole.maxY(), piece.maxY());
+            whole = Rect(left, top, right - left, bottom - top);
+        }
+        pieces = {whole};
+    }
+    for (const Rect& piece : pieces) drawPart(renderer, t, tex, piece, tint);
+}
+
+void Sprite::drawPart(Renderer& renderer, const AffineTransform& t, Texture* tex, const Rect& part, Color4B tint) const {
+    // Rects are measured from the texture's top-left; rows are stored bottom-up.
     const float left = part.minX(), right = part.maxX(), top = part.minY(), bottom = part.maxY();
     const float sx = contentSize_.width / rect_.size.width, sy = contentSize_.height / rect_.size.height;
-    // Node-space corners of that part, and where they sample (rows are stored bottom-up).
+    // Node-space corners of the part, and where they sample.
     float x0 = (left - rect_.minX()) * sx, x1 = (right - rect_.minX()) * sx;
     float y0 = (rect_.maxY() - bottom) * sy, y1 = (rect_.maxY() - top) * sy;
     const float tw = tex ? float(tex->width()) : 1.0f, th = tex ? float(tex->height()) : 1.0f;
@@ -162,7 +180,7 @@ void Sprite::drawPart(Renderer& renderer, const AffineTransform& t, Texture* tex
         y1 = (bottom - rect_.minY()) * sy;
         std::swap(vTop, vBottom);
     }
-    const uint8_t r = colour.r, g = colour.g, b = colour.b, a = colour.a;
+    const uint8_t r = tint.r, g = tint.g, b = tint.b, a = tint.a;
     const Vec2 bl = t.apply({x0, y0}), br = t.apply({x1, y0}), tl = t.apply({x0, y1}), tr = t.apply({x1, y1});
     Vertex v[4] = {
         {bl.x, bl.y, 0, r, g, b, a, u0, vBottom},

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "eng/AssetPaths.h"
+#include "eng/DrawnParts.h"
 #include "eng/Image.h"
 #include "eng/Log.h"
 #include "eng/PictureFile.h"
@@ -133,6 +134,9 @@ Texture* Texture::createFromPixels(const uint8_t* rgbaTopDown, int w, int h, boo
     tex->height_ = h;
     tex->premultiplied_ = premultiplied;
     tex->keptPixels_ = flipRows(rgbaTopDown, w, h);
+    tex->opaque_ = true;
+    for (size_t i = 3; i < tex->keptPixels_.size() && tex->opaque_; i += 4) tex->opaque_ = tex->keptPixels_[i] == 255;
+    if (tex->opaque_) tex->opaqueBoxes_ = {Rect(0, 0, float(w), float(h))};
     tex->pending_ = tex->keptPixels_;
     tex->upload();
     tex->autorelease();
@@ -228,6 +232,8 @@ bool Texture::reload() {
             if (decodeForUpload(path_, pixels, w, h)) {
                 width_ = w;
                 height_ = h;
+                // The file may have changed: what was clear in it may be drawn now.
+                if (drawnParts_) keepDrawnParts(findDrawnParts(pixels, w, h));
             } else {
                 ok = false;  // keep the old picture if it still lives
                 if (isCurrent()) return false;

@@ -1,14 +1,10 @@
 // Texture pictures decoded by the decode pool; the upload stays on the thread
 // that draws.
 #include "eng/DecodePool.h"
+#include "eng/DrawnParts.h"
 #include "eng/Texture.h"
 
 namespace eng {
-
-namespace {
-// Pictures whose drawn part is at most this share of them are trimmed.
-constexpr float kTrimShare = 0.75f;
-}  // namespace
 
 Texture* Texture::createFromFileAsync(const std::string& resolvedPath) {
     int w = 0, h = 0;
@@ -30,7 +26,9 @@ bool Texture::reloadInBackground() {
     releaseGL();
     width_ = w;
     height_ = h;
-    trimmed_ = false;
+    opaque_ = false;
+    opaqueBoxes_.clear();
+    drawnParts_.reset();
     decoding_ = DecodePool::instance().submit(path_);
     return true;
 }
@@ -44,16 +42,39 @@ void Texture::finishDecode() {
     releaseGL();
     width_ = job->width();
     height_ = job->height();
-    drawnPart_ = Rect(float(job->drawnX()), float(job->drawnY()), float(job->drawnWidth()), float(job->drawnHeight()));
-    trimmed_ = drawnPart_.size.width * drawnPart_.size.height <= kTrimShare * float(width_) * float(height_);
+    keepDrawnParts(job->drawnParts());
     pending_ = job->takePixels();
     upload();
 }
 
-bool Texture::trimmed(Rect& drawnPart) const {
+void Texture::keepDrawnParts(const DrawnParts& drawn) {
+    opaque_ = drawn.opaque;
+    opaqueBoxes_.clear();
+    drawnParts_ = std::make_unique<DrawnParts>(drawn);
+}
+
+const DrawnParts* Texture::drawnParts() const {
     if (decoding_) const_cast<Texture*>(this)->finishDecode();
-    if (trimmed_) drawnPart = drawnPart_;
-    return trimmed_;
+    return opaque_ ? nullptr : drawnParts_.get();
+}
+
+bool Texture::opaque() const {
+    if (decoding_) const_cast<Texture*>(this)->finishDecode();
+    return opaque_;
+}
+
+const std::vector<Rect>& Texture::opaqueBoxes() const {
+    if (decoding_) const_cast<Texture*>(this)->finishDecode();
+    return drawnParts_ ? drawnParts_->opaqueBoxes : opaqueBoxes_;
+}
+
+std::vector<Rect> Texture::opaqueBoxesIn(const Rect& area) const {
+    if (decoding_) const_cast<Texture*>(this)->finishDecode();
+    if (drawnParts_) return drawnParts_->opaqueIn(area);
+    std::vector<Rect> found;
+    for (const Rect& box : opaqueBoxes_)
+        if (box.overlap(area).size.width > 0) found.push_back(box);
+    return found;
 }
 
 void Texture::cancelDecode() {
