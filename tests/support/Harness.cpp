@@ -16,6 +16,7 @@
 #include "entry_points.h"
 #include "eng/Application.h"
 #include "eng/AudioEngine.h"
+#include "eng/DecodePool.h"
 #include "eng/Director.h"
 #include "eng/GLView.h"
 #include "eng/Image.h"
@@ -124,6 +125,9 @@ void Harness::relaunchTitle() {
 
 void Harness::step(int frames) {
     for (int i = 0; i < frames && !stopRequested(); ++i) {
+        // Every picture asked for so far is decoded, so a frame's content does
+        // not hang on the workers' pace.
+        eng::DecodePool::instance().waitIdle();
         eng::Director::getInstance()->mainLoop(kFrame);
         fence_.frameDone();
     }

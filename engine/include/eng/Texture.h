@@ -72,6 +72,11 @@ public:
     bool trimmed(Rect& drawnPart) const;
     // Whether the pixels are still being decoded off the main thread.
     bool decoding() const { return decoding_ != nullptr; }
+    // Pictures from the pool whose pixels are not uploaded yet.
+    static size_t decodesPending();
+    // Uploads every pending picture the pool has finished; returns how many
+    // are still being decoded. Main thread only, like every upload.
+    static size_t uploadDecoded();
     // RGBA8, rows bottom-up as stored; empty without a context.
     std::vector<uint8_t> readPixels() const;
 
@@ -86,6 +91,8 @@ private:
     // Starts decoding the file again in the pool; false when its header cannot be read.
     bool reloadInBackground();
     void cancelDecode();
+    void startDecode(const std::string& path);
+    void endDecode();
 
     Source source_ = Source::Blank;
     int width_ = 0;

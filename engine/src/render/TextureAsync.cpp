@@ -1,5 +1,7 @@
 // Texture pictures decoded by the decode pool; the upload stays on the thread
 // that draws.
+#include <algorithm>
+
 #include "eng/DecodePool.h"
 #include "eng/Texture.h"
 
@@ -8,7 +10,36 @@ namespace eng {
 namespace {
 // Pictures whose drawn part is at most this share of them are trimmed.
 constexpr float kTrimShare = 0.75f;
+
+// Textures waiting for the pool, in the order they were asked for. Kept for
+// the whole run: cached textures are freed after static objects are.
+std::vector<Texture*>& pendingTextures() {
+    static auto* textures = new std::vector<Texture*>();
+    return *textures;
+}
 }  // namespace
+
+void Texture::startDecode(const std::string& path) {
+    if (!decoding_) pendingTextures().push_back(this);
+    decoding_ = DecodePool::instance().submit(path);
+}
+
+void Texture::endDecode() {
+    if (!decoding_) return;
+    decoding_.reset();
+    auto& pending = pendingTextures();
+    pending.erase(std::remove(pending.begin(), pending.end(), this), pending.end());
+}
+
+size_t Texture::decodesPending() { return pendingTextures().size(); }
+
+size_t Texture::uploadDecoded() {
+    std::vector<Texture*> done;
+    for (Texture* tex : pendingTextures())
+        if (tex->decoding_->done()) done.push_back(tex);
+    for (Texture* tex : done) tex->finishDecode();
+    return pendingTextures().size();
+}
 
 Texture* Texture::createFromFileAsync(const std::string& resolvedPath) {
     int w = 0, h = 0;
@@ -18,7 +49,7 @@ Texture* Texture::createFromFileAsync(const std::string& resolvedPath) {
     tex->path_ = resolvedPath;
     tex->width_ = w;
     tex->height_ = h;
-    tex->decoding_ = DecodePool::instance().submit(resolvedPath);
+    tex->startDecode(resolvedPath);
     tex->autorelease();
     return tex;
 }
@@ -31,13 +62,13 @@ bool Texture::reloadInBackground() {
     width_ = w;
     height_ = h;
     trimmed_ = false;
-    decoding_ = DecodePool::instance().submit(path_);
+    startDecode(path_);
     return true;
 }
 
 void Texture::finishDecode() {
-    std::shared_ptr<PictureDecode> job = std::move(decoding_);
-    decoding_.reset();
+    std::shared_ptr<PictureDecode> job = decoding_;
+    endDecode();
     if (!job) return;
     DecodePool::instance().finish(job);
     if (!job->ok()) return;  // logged; a living picture stays, a new one draws nothing
@@ -59,7 +90,7 @@ bool Texture::trimmed(Rect& drawnPart) const {
 void Texture::cancelDecode() {
     if (!decoding_) return;
     DecodePool::instance().cancel(decoding_);
-    decoding_.reset();
+    endDecode();
 }
 
 }  // namespace eng
