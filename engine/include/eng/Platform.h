@@ -32,6 +32,10 @@ void setFixedDate(int yyyymmdd);
 void clearFixedDate();
 bool hasFixedDate();
 
+// Gives the pages the allocator keeps free back to the system, where it can
+// (after a scene's decoded pictures went to the GPU).
+void returnFreedMemory();
+
 // strftime into a buffer of bufferSize bytes (terminator included); an empty
 // string when the text does not fit.
 std::string formatTime(const char* format, const std::tm& time, size_t bufferSize = 256);

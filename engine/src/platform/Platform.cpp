@@ -2,6 +2,9 @@
 
 #include <pwd.h>
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <cctype>
 #include <cstdlib>
@@ -126,6 +129,12 @@ std::string formatTime(const char* format, const std::tm& time, size_t bufferSiz
     const size_t length = std::strftime(buffer.data(), bufferSize, format, &time);
     buffer.resize(length);
     return buffer;
+}
+
+void returnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 
 #include "eng/AssetPaths.h"
 #include "eng/Log.h"
+#include "eng/Platform.h"
 #include "eng/Texture.h"
 
 namespace eng {
@@ -114,6 +115,8 @@ void TextureCache::evictAfterSceneChange() {
     sceneChanged_ = false;
     // Only pictures that can come back from their file; those added under a key stay.
     removeUnused(true);
+    // The new scene's pixels are on the GPU by now; the decoders' buffers go back.
+    if (Texture::decodesPending() == 0) returnFreedMemory();
 }
 
 void TextureCache::removeTextureForKey(const std::string& key) {
