@@ -32,8 +32,10 @@ public:
     bool init();
     void shutdown();  // before the context goes away
     // Draws once in each state the game uses so the driver compiles its shader
-    // variants now; beginFrame() calls it on the second frame after init().
+    // variants now. After init() beginFrame() does one such draw a frame from
+    // the second frame on; this does all that are left.
     void warmUpShaders();
+    bool warmUpPending() const;
     bool ready() const { return ready_; }
     unsigned contextGeneration() const { return generation_; }
 
@@ -93,6 +95,7 @@ private:
 
     Renderer() = default;
     void scheduleWarmUp();
+    void warmUpStep();
     void deletePrograms();
     void deletePrimitives();
     bool prepareBatch(Texture* tex, BlendFunc blend, size_t vertexCount);
@@ -132,7 +135,7 @@ private:
     int drawCallsThisFrame_ = 0;
     int drawCallsLastFrame_ = 0;
     bool countingFill_ = false;
-    bool warmUpPending_ = false;
+    size_t warmUpNext_ = ~size_t(0);  // the next warm-up draw; none before init()
     int framesSinceInit_ = 0;
     double fillPixelsThisFrame_ = 0;
     double fillScreensLastFrame_ = 0;

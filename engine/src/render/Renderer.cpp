@@ -300,10 +300,7 @@ void Renderer::countFill(const Mat4& mvp, const Vertex* v, const uint16_t* indic
 void Renderer::beginFrame() {
     if (!ready_) return;
     flush();
-    if (warmUpPending_ && framesSinceInit_ > 0) {
-        warmUpPending_ = false;
-        warmUpShaders();
-    }
+    if (framesSinceInit_ > 0) warmUpStep();
     if (!targets_.empty()) {
         log("Renderer: %d render targets were left open; closing them", int(targets_.size()));
         targets_.clear();
