@@ -2,6 +2,8 @@
 //  - start-up: exec to the first presented title frame, beside the GL floor
 //    (a program that only opens the window, clears and presents);
 //  - the whole path walked as the game walks it, with its peak memory;
+//  - each scene change through the page turn, built in a press's frame, at
+//    60 Hz: its longest frame in 60 Hz frames (the freeze);
 //  - each scene: build time (nothing of it cached), first frame, steady frame,
 //    beside the GL floor of the same fill drawn in one draw call.
 //   scene_bench [rounds] [frames per scene]
@@ -16,6 +18,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "BackHandView.h"
@@ -26,6 +29,8 @@
 #include "NailPolish.h"
 #include "NailView.h"
 #include "Harness.h"
+#include "ZorNavigation.h"
+#include "ZorTransition.h"
 #include "eng/AssetPaths.h"
 #include "eng/Director.h"
 #include "eng/GLView.h"
@@ -163,6 +168,65 @@ void benchPath(int rounds, int frames) {
             }
         }
     std::printf("path rounds %d rss_mib_max %.1f tex_mib_max %.1f\n", rounds, rssMax, texMax);
+}
+
+// --- scene changes --------------------------------------------------------
+
+constexpr double kFrameBudgetMs = 1000.0 / 60.0;
+constexpr float kTurnSeconds = 0.2f;
+
+// One frame as the host runs it, paced to 60 Hz so the decode workers get the
+// wall time a display's refresh gives them; `before` runs inside the frame
+// (a press's handler). Returns the frame's own time.
+double pacedFrame(const std::function<void()>& before = nullptr) {
+    const auto start = Clock::now();
+    if (before) before();
+    eng::Director::getInstance()->mainLoop(1.0f / 60.0f);
+    finish();
+    const double ms = msSince(start);
+    if (ms < kFrameBudgetMs)
+        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(kFrameBudgetMs - ms));
+    return ms;
+}
+
+struct ChangeRound {
+    double longest = 0;  // the longest frame from the press to a settled scene
+    int late = 0;        // frames over the 60 Hz budget
+};
+
+// The next scene built in a press's frame and shown by the page turn, as the
+// game does it, until it is settled; the running scene was steady before.
+ChangeRound measureChange(const SceneCase& next) {
+    for (int i = 0; i < 10; ++i) pacedFrame();
+    ChangeRound r;
+    auto count = [&](double ms) {
+        r.longest = std::max(r.longest, ms);
+        if (ms > kFrameBudgetMs) ++r.late;
+    };
+    count(pacedFrame([&] { ZorNavigation::presentView(next.build(), ZorTransitionPageTurnForwards, kTurnSeconds); }));
+    for (int i = 0; i < 120 && !eng::Director::getInstance()->isSettled(); ++i) count(pacedFrame());
+    for (int i = 0; i < 5; ++i) count(pacedFrame());
+    return r;
+}
+
+// Every scene change along the path, each from the scene before it; the
+// freeze is the longest frame counted in 60 Hz frames.
+void benchChanges(int rounds) {
+    const auto& cases = sceneCases();
+    std::vector<std::vector<double>> longest(cases.size()), late(cases.size());
+    for (int round = 0; round < rounds; ++round)
+        for (size_t i = 0; i < cases.size(); ++i) {
+            const ChangeRound r = measureChange(cases[(i + 1) % cases.size()]);
+            longest[i].push_back(r.longest);
+            late[i].push_back(r.late);
+        }
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const char* to = cases[(i + 1) % cases.size()].name;
+        std::printf("change %s to %s longest_frame_ms %.1f freeze_frames %.2f late_frames %.0f\n", cases[i].name, to,
+                    median(longest[i]), median(longest[i]) / kFrameBudgetMs, median(late[i]));
+        std::printf("change_min %s to %s longest_frame_ms %.1f freeze_frames %.2f late_frames %.0f\n", cases[i].name,
+                    to, minimum(longest[i]), minimum(longest[i]) / kFrameBudgetMs, minimum(late[i]));
+    }
 }
 
 // --- scenes ---------------------------------------------------------------
@@ -306,6 +370,10 @@ int main(int argc, char** argv) {
     }
     eng::Renderer::instance().setCountingFill(true);
     benchPath(3, frames);
+    // The path ends on its last scene; the changes start from there to the first.
+    eng::Director::getInstance()->replaceScene(sceneCases().back().build());
+    h.step(2);
+    benchChanges(rounds);
     benchScenes(rounds, frames);
 
     if (eng::missingAssetCount() > 0)
