@@ -1,12 +1,14 @@
 // The real game, headless, in interleaved rounds (median and minimum):
 //  - start-up: exec to the first presented title frame, beside the GL floor
 //    (a program that only opens the window, clears and presents);
-//  - the whole path walked as the game walks it, with its peak memory;
+//  - the whole path walked as the game walks it, with its peak memory and,
+//    at the peak, what it is made of;
 //  - each scene change through the page turn, built in a press's frame, at
 //    60 Hz: its longest frame in 60 Hz frames (the freeze);
 //  - each scene: build time (nothing of it cached), first frame, steady frame,
 //    beside the GL floor of the same fill drawn in one draw call.
 //   scene_bench [rounds] [frames per scene]
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -60,6 +62,29 @@ double rssMiB() {
         std::fclose(f);
     }
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / kMiB;
+}
+
+// Resident memory by kind: anonymous (heap, the driver's buffers, stacks) and
+// file-backed (the code of every library), and what malloc holds in use and free.
+struct MemoryUse {
+    double anon = 0, file = 0, heapInUse = 0, heapFree = 0;
+};
+
+MemoryUse memoryUse() {
+    MemoryUse m;
+    if (FILE* f = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, f)) {
+            long kb = 0;
+            if (std::sscanf(line, "RssAnon: %ld", &kb) == 1) m.anon = double(kb) / 1024;
+            if (std::sscanf(line, "RssFile: %ld", &kb) == 1) m.file = double(kb) / 1024;
+        }
+        std::fclose(f);
+    }
+    const struct mallinfo2 info = mallinfo2();
+    m.heapInUse = double(info.uordblks + info.hblkhd) / kMiB;
+    m.heapFree = double(info.fordblks) / kMiB;
+    return m;
 }
 
 double texMiB() { return double(eng::Texture::uploadedBytes()) / kMiB; }
@@ -152,6 +177,7 @@ void benchStart(const std::string& self, int rounds) {
 void benchPath(int rounds, int frames) {
     hc::Harness& h = hc::Harness::instance();
     double rssMax = 0, texMax = 0;
+    MemoryUse atPeak;
     for (int r = 0; r < rounds; ++r)
         for (const SceneCase& c : sceneCases()) {
             auto start = Clock::now();
@@ -160,14 +186,19 @@ void benchPath(int rounds, int frames) {
             finish();
             // The first visit: its pictures and the driver's shader variants are new.
             if (r == 0) std::printf("first_visit %s build_and_first_ms %.1f\n", c.name, msSince(start));
+
             for (int i = 1; i < frames; ++i) {
                 h.step(1);
                 if (i % 8 == 0) finish();
-                rssMax = std::max(rssMax, rssMiB());
+                const double rss = rssMiB();
+                if (rss > rssMax) atPeak = memoryUse();
+                rssMax = std::max(rssMax, rss);
                 texMax = std::max(texMax, texMiB());
             }
         }
     std::printf("path rounds %d rss_mib_max %.1f tex_mib_max %.1f\n", rounds, rssMax, texMax);
+    std::printf("path_peak anon_mib %.1f file_mib %.1f heap_in_use_mib %.1f heap_free_mib %.1f\n", atPeak.anon,
+                atPeak.file, atPeak.heapInUse, atPeak.heapFree);
 }
 
 // --- scene changes --------------------------------------------------------

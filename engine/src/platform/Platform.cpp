@@ -131,6 +131,13 @@ std::string formatTime(const char* format, const std::tm& time, size_t bufferSiz
     return buffer;
 }
 
+void mapLargeBuffersApart() {
+#ifdef __GLIBC__
+    // A fixed threshold: glibc would otherwise raise it after each such buffer is freed.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
 void returnFreedMemory() {
 #ifdef __GLIBC__
     malloc_trim(0);

@@ -115,8 +115,8 @@ void TextureCache::evictAfterSceneChange() {
     sceneChanged_ = false;
     // Only pictures that can come back from their file; those added under a key stay.
     removeUnused(true);
-    // The new scene's pixels are on the GPU by now; the decoders' buffers go back.
-    if (Texture::decodesPending() == 0) returnFreedMemory();
+    // What the decoders and the old scene freed goes back to the system.
+    returnFreedMemory();
 }
 
 void TextureCache::removeTextureForKey(const std::string& key) {
