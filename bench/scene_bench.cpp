@@ -156,17 +156,21 @@ double timeToSignal(const std::string& program, const char* mode) {
 void benchStart(const std::string& self, int rounds) {
     std::string dir = self.substr(0, self.find_last_of('/') + 1);
     std::string floorProgram = (dir.empty() ? std::string("./") : dir) + "gl_floor";
-    std::vector<double> game, floor;
+    std::vector<double> game, floor, toMain;
     for (int r = 0; r < rounds; ++r) {
         double g = timeToSignal(self, "--start-child");
         double f = timeToSignal(floorProgram, "--signal");
-        if (g < 0 || f < 0) {
-            std::fprintf(stderr, "start-up could not be timed (%s)\n", g < 0 ? self.c_str() : floorProgram.c_str());
+        double m = timeToSignal(self, "--main-child");
+        if (g < 0 || f < 0 || m < 0) {
+            std::fprintf(stderr, "start-up could not be timed (%s)\n", f < 0 ? floorProgram.c_str() : self.c_str());
             return;
         }
         game.push_back(g);
         floor.push_back(f);
+        toMain.push_back(m);
     }
+    // The part spent loading libraries, before main runs.
+    std::printf("start_libraries exec_to_main_ms %.1f\n", median(toMain));
     std::printf("start exec_to_first_frame_ms %.1f floor_ms %.1f\n", median(game), median(floor));
     std::printf("start_min exec_to_first_frame_ms %.1f floor_ms %.1f\n", minimum(game), minimum(floor));
     std::printf("ratio start over_floor %.2f\n", median(game) / median(floor));
@@ -386,6 +390,10 @@ void benchScenes(int rounds, int frames) {
 
 int main(int argc, char** argv) {
     if (argc > 2 && std::strcmp(argv[1], "--start-child") == 0) return startChild(std::atoi(argv[2]));
+    if (argc > 2 && std::strcmp(argv[1], "--main-child") == 0) {
+        const char byte = 1;
+        _exit(write(std::atoi(argv[2]), &byte, 1) == 1 ? 0 : 1);
+    }
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 60;
 

@@ -96,6 +96,7 @@ bool Harness::boot() {
     std::string writable =
         std::string(HC_TEST_BINARY_DIR_HARNESS) + "/test-writable/" + std::to_string(getpid()) + "/";
     eng::setWritableFolder(writable);
+    eng::AudioEngine::loadDecodersInBackground();  // as the host does
     if (!eng::GLView::create("Hand Clinic (test)", int(kDesignW), int(kDesignH), true, false)) {
         eng::log("Harness: no GL view could be created");
         return false;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "FFmpegLibrary.h"
 #include "eng/AssetPaths.h"
 #include "eng/Log.h"
 
@@ -38,6 +39,8 @@ AudioEngine& AudioEngine::instance() {
 }
 
 AudioEngine::AudioEngine() : voices_(kFirstChannelCount) {}
+
+void AudioEngine::loadDecodersInBackground() { loadFFmpegInBackground(); }
 
 bool AudioEngine::open() {
     if (deviceOpen_) return true;
