@@ -15,6 +15,7 @@
 
 namespace eng {
 
+class RenderTarget;
 class Texture;
 
 struct Vertex {
@@ -60,7 +61,10 @@ public:
     void flush();
 
     // Flushes, saves framebuffer, viewport and projection, then binds the new ones.
-    void pushTarget(unsigned framebuffer, int widthPx, int heightPx, const Mat4& projection);
+    // owner: the render target drawn into, which makes its depth buffer when a
+    // mesh is first drawn into it.
+    void pushTarget(unsigned framebuffer, int widthPx, int heightPx, const Mat4& projection,
+                    RenderTarget* owner = nullptr);
     void popTarget();
     int targetDepth() const { return int(targets_.size()); }
     unsigned currentFramebuffer() const { return framebuffer_; }
@@ -87,6 +91,7 @@ private:
         unsigned framebuffer;
         int viewport[4];
         Mat4 projection;
+        RenderTarget* owner;
     };
     struct Program {
         unsigned name = 0;
@@ -128,6 +133,7 @@ private:
 
     bool colorMask_[4] = {true, true, true, true};
     unsigned framebuffer_ = 0;
+    RenderTarget* targetOwner_ = nullptr;
     int viewport_[4] = {0, 0, 0, 0};
     Mat4 projection_;
     std::vector<Target> targets_;

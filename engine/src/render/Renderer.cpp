@@ -9,6 +9,7 @@
 #include "eng/GLView.h"
 #include "eng/Log.h"
 #include "eng/PictureFile.h"
+#include "eng/RenderTarget.h"
 #include "eng/Texture.h"
 
 namespace eng {
@@ -161,6 +162,7 @@ bool Renderer::init() {
     batchTexture_.reset();
     targets_.clear();
     framebuffer_ = 0;
+    targetOwner_ = nullptr;
     ready_ = true;
     reloadDefaultShaders();
     reinitPrimitives();
@@ -309,6 +311,7 @@ void Renderer::beginFrame() {
     Size frame = view ? view->frameSize() : Size(1, 1);
     Size design = view ? view->designSize() : frame;
     framebuffer_ = 0;
+    targetOwner_ = nullptr;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     const Vec2 origin = view ? view->frameOrigin() : Vec2();
     setViewport(int(origin.x), int(origin.y), int(frame.width), int(frame.height));
@@ -414,6 +417,7 @@ void Renderer::drawMesh3D(Texture* tex, const Vertex* v, size_t count, const uin
     unsigned name = tex ? tex->glName() : white_;
     if (tex && name == 0) return;
     flush();
+    if (targetOwner_) targetOwner_->attachDepth();
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -490,11 +494,13 @@ void Renderer::setColorMask(bool r, bool g, bool b, bool a) {
     if (ready_) glColorMask(r, g, b, a);
 }
 
-void Renderer::pushTarget(unsigned framebuffer, int widthPx, int heightPx, const Mat4& projection) {
+void Renderer::pushTarget(unsigned framebuffer, int widthPx, int heightPx, const Mat4& projection,
+                          RenderTarget* owner) {
     flush();
-    Target saved{framebuffer_, {viewport_[0], viewport_[1], viewport_[2], viewport_[3]}, projection_};
+    Target saved{framebuffer_, {viewport_[0], viewport_[1], viewport_[2], viewport_[3]}, projection_, targetOwner_};
     targets_.push_back(saved);
     framebuffer_ = framebuffer;
+    targetOwner_ = owner;
     projection_ = projection;
     if (!ready_) return;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -510,6 +516,7 @@ void Renderer::popTarget() {
     Target saved = targets_.back();
     targets_.pop_back();
     framebuffer_ = saved.framebuffer;
+    targetOwner_ = saved.owner;
     projection_ = saved.projection;
     if (!ready_) return;
     glBindFramebuffer(GL_FRAMEBUFFER, saved.framebuffer);

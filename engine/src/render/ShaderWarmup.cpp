@@ -95,17 +95,19 @@ void Renderer::warmUpStep() {
     const WarmUpDraw& draw = warmUpDraws()[warmUpNext_++];
     GLuint colour = 0, depth = 0, framebuffer = 0;
     if (draw.renderTarget) {
-        // Made as a render texture is made, depth and stencil with it.
-        glGenRenderbuffers(1, &depth);
-        glBindRenderbuffer(GL_RENDERBUFFER, depth);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, kSide, kSide);
+        // Made as a render texture is made: depth and stencil only where meshes are drawn.
+        if (draw.mesh) {
+            glGenRenderbuffers(1, &depth);
+            glBindRenderbuffer(GL_RENDERBUFFER, depth);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, kSide, kSide);
+        }
         glGenTextures(1, &colour);
         glBindTexture(GL_TEXTURE_2D, colour);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSide, kSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         glGenFramebuffers(1, &framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+        if (depth) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
         invalidateStateCache();
     }
@@ -126,7 +128,7 @@ void Renderer::warmUpStep() {
     popTarget();
     if (draw.renderTarget) {
         glDeleteFramebuffers(1, &framebuffer);
-        glDeleteRenderbuffers(1, &depth);
+        if (depth) glDeleteRenderbuffers(1, &depth);
         glDeleteTextures(1, &colour);
     }
     invalidateStateCache();
