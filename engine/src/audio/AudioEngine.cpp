@@ -63,6 +63,7 @@ bool AudioEngine::open() {
 }
 
 void AudioEngine::close() {
+    finishLoadingFFmpeg();
     if (!deviceOpen_) return;
     Mix_HookMusic(nullptr, nullptr);
     Mix_HaltChannel(-1);

@@ -64,8 +64,20 @@ const FFmpeg* ffmpeg(std::string* why) {
     return loaded.ok ? &loaded.functions : nullptr;
 }
 
+namespace {
+// Never destroyed: a process may end while it still loads.
+std::thread*& loader() {
+    static std::thread* thread = nullptr;
+    return thread;
+}
+}  // namespace
+
 void loadFFmpegInBackground() {
-    std::thread([] { ffmpeg(); }).detach();
+    if (!loader()) loader() = new std::thread([] { ffmpeg(); });
+}
+
+void finishLoadingFFmpeg() {
+    if (loader() && loader()->joinable()) loader()->join();
 }
 
 }  // namespace eng

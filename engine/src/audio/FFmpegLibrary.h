@@ -64,7 +64,9 @@ struct FFmpeg {
 const FFmpeg* ffmpeg(std::string* why = nullptr);
 
 // Starts the loading on a thread of its own, so that the first sound finds
-// the libraries ready.
+// the libraries ready; main thread only.
 void loadFFmpegInBackground();
+// Waits for that thread, so nothing is still loading when the process ends.
+void finishLoadingFFmpeg();
 
 }  // namespace eng
