@@ -1,11 +1,15 @@
 // The real game, headless, in interleaved rounds (median and minimum):
 //  - start-up: exec to the first presented title frame, beside the GL floor
 //    (a program that only opens the window, clears and presents);
-//  - the whole path walked as the game walks it, with its peak memory;
+//  - the whole path walked as the game walks it, with its peak memory and,
+//    at the peak, what it is made of;
+//  - each scene change through the page turn, built in a press's frame, at
+//    60 Hz: its longest frame in 60 Hz frames (the freeze);
 //  - each scene: build time (nothing of it cached), first frame, steady frame,
 //    beside the GL floor of the same fill drawn in one draw call.
 //   scene_bench [rounds] [frames per scene]
 //   scene_bench --frames DIR [frames]   (each scene's frame, to compare before and after a change)
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +22,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "BackHandView.h"
@@ -28,6 +33,8 @@
 #include "NailPolish.h"
 #include "NailView.h"
 #include "Harness.h"
+#include "ZorNavigation.h"
+#include "ZorTransition.h"
 #include "eng/AssetPaths.h"
 #include "eng/Director.h"
 #include "eng/GLView.h"
@@ -58,6 +65,29 @@ double rssMiB() {
         std::fclose(f);
     }
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / kMiB;
+}
+
+// Resident memory by kind: anonymous (heap, the driver's buffers, stacks) and
+// file-backed (the code of every library), and what malloc holds in use and free.
+struct MemoryUse {
+    double anon = 0, file = 0, heapInUse = 0, heapFree = 0;
+};
+
+MemoryUse memoryUse() {
+    MemoryUse m;
+    if (FILE* f = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, f)) {
+            long kb = 0;
+            if (std::sscanf(line, "RssAnon: %ld", &kb) == 1) m.anon = double(kb) / 1024;
+            if (std::sscanf(line, "RssFile: %ld", &kb) == 1) m.file = double(kb) / 1024;
+        }
+        std::fclose(f);
+    }
+    const struct mallinfo2 info = mallinfo2();
+    m.heapInUse = double(info.uordblks + info.hblkhd) / kMiB;
+    m.heapFree = double(info.fordblks) / kMiB;
+    return m;
 }
 
 double texMiB() { return double(eng::Texture::uploadedBytes()) / kMiB; }
@@ -129,17 +159,21 @@ double timeToSignal(const std::string& program, const char* mode) {
 void benchStart(const std::string& self, int rounds) {
     std::string dir = self.substr(0, self.find_last_of('/') + 1);
     std::string floorProgram = (dir.empty() ? std::string("./") : dir) + "gl_floor";
-    std::vector<double> game, floor;
+    std::vector<double> game, floor, toMain;
     for (int r = 0; r < rounds; ++r) {
         double g = timeToSignal(self, "--start-child");
         double f = timeToSignal(floorProgram, "--signal");
-        if (g < 0 || f < 0) {
-            std::fprintf(stderr, "start-up could not be timed (%s)\n", g < 0 ? self.c_str() : floorProgram.c_str());
+        double m = timeToSignal(self, "--main-child");
+        if (g < 0 || f < 0 || m < 0) {
+            std::fprintf(stderr, "start-up could not be timed (%s)\n", f < 0 ? floorProgram.c_str() : self.c_str());
             return;
         }
         game.push_back(g);
         floor.push_back(f);
+        toMain.push_back(m);
     }
+    // The part spent loading libraries, before main runs.
+    std::printf("start_libraries exec_to_main_ms %.1f\n", median(toMain));
     std::printf("start exec_to_first_frame_ms %.1f floor_ms %.1f\n", median(game), median(floor));
     std::printf("start_min exec_to_first_frame_ms %.1f floor_ms %.1f\n", minimum(game), minimum(floor));
     std::printf("ratio start over_floor %.2f\n", median(game) / median(floor));
@@ -150,6 +184,7 @@ void benchStart(const std::string& self, int rounds) {
 void benchPath(int rounds, int frames) {
     hc::Harness& h = hc::Harness::instance();
     double rssMax = 0, texMax = 0;
+    MemoryUse atPeak;
     for (int r = 0; r < rounds; ++r)
         for (const SceneCase& c : sceneCases()) {
             auto start = Clock::now();
@@ -158,14 +193,78 @@ void benchPath(int rounds, int frames) {
             finish();
             // The first visit: its pictures and the driver's shader variants are new.
             if (r == 0) std::printf("first_visit %s build_and_first_ms %.1f\n", c.name, msSince(start));
+
             for (int i = 1; i < frames; ++i) {
                 h.step(1);
                 if (i % 8 == 0) finish();
-                rssMax = std::max(rssMax, rssMiB());
+                const double rss = rssMiB();
+                if (rss > rssMax) atPeak = memoryUse();
+                rssMax = std::max(rssMax, rss);
                 texMax = std::max(texMax, texMiB());
             }
         }
     std::printf("path rounds %d rss_mib_max %.1f tex_mib_max %.1f\n", rounds, rssMax, texMax);
+    std::printf("path_peak anon_mib %.1f file_mib %.1f heap_in_use_mib %.1f heap_free_mib %.1f\n", atPeak.anon,
+                atPeak.file, atPeak.heapInUse, atPeak.heapFree);
+}
+
+// --- scene changes --------------------------------------------------------
+
+constexpr double kFrameBudgetMs = 1000.0 / 60.0;
+constexpr float kTurnSeconds = 0.2f;
+
+// One frame as the host runs it, paced to 60 Hz so the decode workers get the
+// wall time a display's refresh gives them; `before` runs inside the frame
+// (a press's handler). Returns the frame's own time.
+double pacedFrame(const std::function<void()>& before = nullptr) {
+    const auto start = Clock::now();
+    if (before) before();
+    eng::Director::getInstance()->mainLoop(1.0f / 60.0f);
+    finish();
+    const double ms = msSince(start);
+    if (ms < kFrameBudgetMs)
+        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(kFrameBudgetMs - ms));
+    return ms;
+}
+
+struct ChangeRound {
+    double longest = 0;  // the longest frame from the press to a settled scene
+    int late = 0;        // frames over the 60 Hz budget
+};
+
+// The next scene built in a press's frame and shown by the page turn, as the
+// game does it, until it is settled; the running scene was steady before.
+ChangeRound measureChange(const SceneCase& next) {
+    for (int i = 0; i < 10; ++i) pacedFrame();
+    ChangeRound r;
+    auto count = [&](double ms) {
+        r.longest = std::max(r.longest, ms);
+        if (ms > kFrameBudgetMs) ++r.late;
+    };
+    count(pacedFrame([&] { ZorNavigation::presentView(next.build(), ZorTransitionPageTurnForwards, kTurnSeconds); }));
+    for (int i = 0; i < 120 && !eng::Director::getInstance()->isSettled(); ++i) count(pacedFrame());
+    for (int i = 0; i < 5; ++i) count(pacedFrame());
+    return r;
+}
+
+// Every scene change along the path, each from the scene before it; the
+// freeze is the longest frame counted in 60 Hz frames.
+void benchChanges(int rounds) {
+    const auto& cases = sceneCases();
+    std::vector<std::vector<double>> longest(cases.size()), late(cases.size());
+    for (int round = 0; round < rounds; ++round)
+        for (size_t i = 0; i < cases.size(); ++i) {
+            const ChangeRound r = measureChange(cases[(i + 1) % cases.size()]);
+            longest[i].push_back(r.longest);
+            late[i].push_back(r.late);
+        }
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const char* to = cases[(i + 1) % cases.size()].name;
+        std::printf("change %s to %s longest_frame_ms %.1f freeze_frames %.2f late_frames %.0f\n", cases[i].name, to,
+                    median(longest[i]), median(longest[i]) / kFrameBudgetMs, median(late[i]));
+        std::printf("change_min %s to %s longest_frame_ms %.1f freeze_frames %.2f late_frames %.0f\n", cases[i].name,
+                    to, minimum(longest[i]), minimum(longest[i]) / kFrameBudgetMs, minimum(late[i]));
+    }
 }
 
 // --- scenes ---------------------------------------------------------------
@@ -345,6 +444,10 @@ bool writeFrames(const std::string& dir, int frames) {
 
 int main(int argc, char** argv) {
     if (argc > 2 && std::strcmp(argv[1], "--start-child") == 0) return startChild(std::atoi(argv[2]));
+    if (argc > 2 && std::strcmp(argv[1], "--main-child") == 0) {
+        const char byte = 1;
+        _exit(write(std::atoi(argv[2]), &byte, 1) == 1 ? 0 : 1);
+    }
     if (argc > 2 && std::strcmp(argv[1], "--frames") == 0) {
         hc::Harness& h = hc::Harness::instance();
         h.seed(1);
@@ -368,6 +471,10 @@ int main(int argc, char** argv) {
     }
     eng::Renderer::instance().setCountingFill(true);
     benchPath(3, frames);
+    // The path ends on its last scene; the changes start from there to the first.
+    eng::Director::getInstance()->replaceScene(sceneCases().back().build());
+    h.step(2);
+    benchChanges(rounds);
     benchScenes(rounds, frames);
 
     if (eng::missingAssetCount() > 0)

@@ -27,6 +27,9 @@ public:
     static constexpr int kMaxChannelCount = 64;
 
     static AudioEngine& instance();
+    // Starts loading the sound decoders' libraries on a thread of their own;
+    // hosts call it first thing, so the music finds them ready.
+    static void loadDecodersInBackground();
 
     bool open();  // false when no device opened; the engine then runs silent
     void close();

@@ -64,6 +64,8 @@ public:
     int workers() const { return int(threads_.size()); }
     // Decodes queued or running now.
     size_t busy() const;
+    // Blocks until nothing is queued or running.
+    void waitIdle();
 
 private:
     DecodePool();
@@ -72,6 +74,7 @@ private:
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable idle_;
     std::deque<std::shared_ptr<PictureDecode>> queue_;
     size_t running_ = 0;
     bool stopping_ = false;

@@ -17,6 +17,7 @@
 
 namespace eng {
 
+class RenderTarget;
 class Texture;
 
 struct Vertex {
@@ -34,8 +35,10 @@ public:
     bool init();
     void shutdown();  // before the context goes away
     // Draws once in each state the game uses so the driver compiles its shader
-    // variants now; beginFrame() calls it on the second frame after init().
+    // variants now. After init() beginFrame() does one such draw a frame from
+    // the second frame on; this does all that are left.
     void warmUpShaders();
+    bool warmUpPending() const;
     bool ready() const { return ready_; }
     unsigned contextGeneration() const { return generation_; }
 
@@ -63,7 +66,10 @@ public:
     void flush();
 
     // Flushes, saves framebuffer, viewport and projection, then binds the new ones.
-    void pushTarget(unsigned framebuffer, int widthPx, int heightPx, const Mat4& projection);
+    // owner: the render target drawn into, which makes its depth buffer when a
+    // mesh is first drawn into it.
+    void pushTarget(unsigned framebuffer, int widthPx, int heightPx, const Mat4& projection,
+                    RenderTarget* owner = nullptr);
     void popTarget();
     int targetDepth() const { return int(targets_.size()); }
     unsigned currentFramebuffer() const { return framebuffer_; }
@@ -93,6 +99,7 @@ private:
         unsigned framebuffer;
         int viewport[4];
         Mat4 projection;
+        RenderTarget* owner;
     };
     struct Program {
         unsigned name = 0;
@@ -103,6 +110,7 @@ private:
 
     Renderer() = default;
     void scheduleWarmUp();
+    void warmUpStep();
     void deletePrograms();
     void deletePrimitives();
     bool prepareBatch(Texture* tex, BlendFunc blend, size_t vertexCount);
@@ -146,6 +154,7 @@ private:
 
     bool colorMask_[4] = {true, true, true, true};
     unsigned framebuffer_ = 0;
+    RenderTarget* targetOwner_ = nullptr;
     int viewport_[4] = {0, 0, 0, 0};
     Mat4 projection_;
     std::vector<Target> targets_;
@@ -156,7 +165,7 @@ private:
     bool frameClearPending_ = false;
     bool listingFrame_ = false;
     std::vector<ListedQuad> listed_;
-    bool warmUpPending_ = false;
+    size_t warmUpNext_ = ~size_t(0);  // the next warm-up draw; none before init()
     int framesSinceInit_ = 0;
     double fillPixelsThisFrame_ = 0;
     double fillScreensLastFrame_ = 0;

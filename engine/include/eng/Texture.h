@@ -81,6 +81,11 @@ public:
     std::vector<Rect> opaqueBoxesIn(const Rect& area) const;
     // Whether the pixels are still being decoded off the main thread.
     bool decoding() const { return decoding_ != nullptr; }
+    // Pictures from the pool whose pixels are not uploaded yet.
+    static size_t decodesPending();
+    // Uploads every pending picture the pool has finished; returns how many
+    // are still being decoded. Main thread only, like every upload.
+    static size_t uploadDecoded();
     // RGBA8, rows bottom-up as stored; empty without a context.
     std::vector<uint8_t> readPixels() const;
 
@@ -97,6 +102,8 @@ private:
     void cancelDecode();
     // Keeps where the picture is drawn and opaque.
     void keepDrawnParts(const DrawnParts& drawn);
+    void startDecode(const std::string& path);
+    void endDecode();
 
     Source source_ = Source::Blank;
     int width_ = 0;

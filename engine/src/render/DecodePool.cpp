@@ -148,6 +148,11 @@ size_t DecodePool::busy() const {
     return queue_.size() + running_;
 }
 
+void DecodePool::waitIdle() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    idle_.wait(lock, [this] { return queue_.empty() && running_ == 0; });
+}
+
 void DecodePool::work() {
     for (;;) {
         std::shared_ptr<PictureDecode> job;
@@ -161,7 +166,7 @@ void DecodePool::work() {
         }
         job->run();
         std::lock_guard<std::mutex> lock(mutex_);
-        --running_;
+        if (--running_ == 0 && queue_.empty()) idle_.notify_all();
     }
     SDL_TLSCleanup();  // the decoder's error text lives in this thread's storage
 }

@@ -10,6 +10,7 @@
 #include "eng/GLView.h"
 #include "eng/Log.h"
 #include "eng/PictureFile.h"
+#include "eng/RenderTarget.h"
 #include "eng/Texture.h"
 
 namespace eng {
@@ -256,6 +257,7 @@ bool Renderer::init() {
     frameClearPending_ = false;
     listingFrame_ = false;
     listed_.clear();
+    targetOwner_ = nullptr;
     ready_ = true;
     reloadDefaultShaders();
     reinitPrimitives();
@@ -405,10 +407,7 @@ void Renderer::countFill(const Texture* tex, const Mat4& mvp, const Vertex* v, c
 void Renderer::beginFrame() {
     if (!ready_) return;
     flush();
-    if (warmUpPending_ && framesSinceInit_ > 0) {
-        warmUpPending_ = false;
-        warmUpShaders();
-    }
+    if (framesSinceInit_ > 0) warmUpStep();
     if (!targets_.empty()) {
         log("Renderer: %d render targets were left open; closing them", int(targets_.size()));
         targets_.clear();
@@ -417,6 +416,7 @@ void Renderer::beginFrame() {
     Size frame = view ? view->frameSize() : Size(1, 1);
     Size design = view ? view->designSize() : frame;
     framebuffer_ = 0;
+    targetOwner_ = nullptr;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     const Vec2 origin = view ? view->frameOrigin() : Vec2();
     setViewport(int(origin.x), int(origin.y), int(frame.width), int(frame.height));
@@ -598,6 +598,7 @@ void Renderer::drawMesh3D(Texture* tex, const Vertex* v, size_t count, const uin
     if (tex && name == 0) return;
     settleFrame();
     flush();
+    if (targetOwner_) targetOwner_->attachDepth();
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -679,12 +680,14 @@ void Renderer::setColorMask(bool r, bool g, bool b, bool a) {
     if (ready_) glColorMask(r, g, b, a);
 }
 
-void Renderer::pushTarget(unsigned framebuffer, int widthPx, int heightPx, const Mat4& projection) {
+void Renderer::pushTarget(unsigned framebuffer, int widthPx, int heightPx, const Mat4& projection,
+                          RenderTarget* owner) {
     settleFrame();
     flush();
-    Target saved{framebuffer_, {viewport_[0], viewport_[1], viewport_[2], viewport_[3]}, projection_};
+    Target saved{framebuffer_, {viewport_[0], viewport_[1], viewport_[2], viewport_[3]}, projection_, targetOwner_};
     targets_.push_back(saved);
     framebuffer_ = framebuffer;
+    targetOwner_ = owner;
     projection_ = projection;
     if (!ready_) return;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -700,6 +703,7 @@ void Renderer::popTarget() {
     Target saved = targets_.back();
     targets_.pop_back();
     framebuffer_ = saved.framebuffer;
+    targetOwner_ = saved.owner;
     projection_ = saved.projection;
     if (!ready_) return;
     glBindFramebuffer(GL_FRAMEBUFFER, saved.framebuffer);

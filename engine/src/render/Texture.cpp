@@ -38,20 +38,28 @@ size_t& uploadedTotal() {
     return bytes;
 }
 
-// Decodes a picture file to top-down RGBA8; false and why when it cannot be had.
-// Only regular files are opened and the header is checked before any pixel is allocated.
+// Decodes a picture file to RGBA8 with its rows bottom-up, the way a texture
+// stores them; false and why when it cannot be had. Only regular files are
+// opened and the header is checked before any pixel is allocated. At most the
+// file, the decoder's surface and the result are held at once.
 bool decodePicture(const std::string& path, std::vector<uint8_t>& rgba, int& w, int& h, std::string& why) {
-    std::vector<uint8_t> bytes;
-    if (!readRegularFile(path, kMaxPictureFileBytes, bytes, why)) return false;
-    if (!checkPngHeader(bytes.data(), bytes.size(), why)) return false;
-    SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    SDL_Surface* loaded = memory ? IMG_LoadTyped_RW(memory, 1, "PNG") : nullptr;
+    SDL_Surface* loaded = nullptr;
+    {
+        std::vector<uint8_t> bytes;
+        if (!readRegularFile(path, kMaxPictureFileBytes, bytes, why)) return false;
+        if (!checkPngHeader(bytes.data(), bytes.size(), why)) return false;
+        SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+        loaded = memory ? IMG_LoadTyped_RW(memory, 1, "PNG") : nullptr;
+    }
     if (!loaded) {
         why = std::string("not a readable picture (") + IMG_GetError() + ")";
         return false;
     }
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    SDL_Surface* converted = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+    }
     if (!converted) {
         why = std::string("cannot convert its pixels (") + SDL_GetError() + ")";
         return false;
@@ -67,7 +75,7 @@ bool decodePicture(const std::string& path, std::vector<uint8_t>& rgba, int& w, 
     SDL_LockSurface(converted);
     for (int y = 0; y < h; ++y) {
         const auto* row = static_cast<const uint8_t*>(converted->pixels) + size_t(y) * size_t(converted->pitch);
-        std::memcpy(&rgba[size_t(y) * size_t(w) * 4], row, size_t(w) * 4);
+        std::memcpy(&rgba[size_t(h - 1 - y) * size_t(w) * 4], row, size_t(w) * 4);
     }
     SDL_UnlockSurface(converted);
     SDL_FreeSurface(converted);
@@ -94,10 +102,8 @@ bool Texture::decodeForUpload(const std::string& resolvedPath, std::vector<uint8
 
 bool Texture::decodeForUpload(const std::string& resolvedPath, std::vector<uint8_t>& pixels, int& w, int& h,
                               std::string& why) {
-    std::vector<uint8_t> rgba;
-    if (!decodePicture(resolvedPath, rgba, w, h, why)) return false;
-    premultiply(rgba);
-    pixels = flipRows(rgba.data(), w, h);
+    if (!decodePicture(resolvedPath, pixels, w, h, why)) return false;
+    premultiply(pixels);
     return true;
 }
 
@@ -227,7 +233,7 @@ bool Texture::reload() {
         case Source::File: {
             // A picture of a lost context comes back from the pool when it is next drawn.
             if (!isCurrent() && reloadInBackground()) return true;
-            decoding_.reset();
+            cancelDecode();
             int w = 0, h = 0;
             if (decodeForUpload(path_, pixels, w, h)) {
                 width_ = w;

@@ -1,10 +1,43 @@
 // Texture pictures decoded by the decode pool; the upload stays on the thread
 // that draws.
+#include <algorithm>
+
 #include "eng/DecodePool.h"
 #include "eng/DrawnParts.h"
 #include "eng/Texture.h"
 
 namespace eng {
+
+namespace {
+// Textures waiting for the pool, in the order they were asked for. Kept for
+// the whole run: cached textures are freed after static objects are.
+std::vector<Texture*>& pendingTextures() {
+    static auto* textures = new std::vector<Texture*>();
+    return *textures;
+}
+}  // namespace
+
+void Texture::startDecode(const std::string& path) {
+    if (!decoding_) pendingTextures().push_back(this);
+    decoding_ = DecodePool::instance().submit(path);
+}
+
+void Texture::endDecode() {
+    if (!decoding_) return;
+    decoding_.reset();
+    auto& pending = pendingTextures();
+    pending.erase(std::remove(pending.begin(), pending.end(), this), pending.end());
+}
+
+size_t Texture::decodesPending() { return pendingTextures().size(); }
+
+size_t Texture::uploadDecoded() {
+    std::vector<Texture*> done;
+    for (Texture* tex : pendingTextures())
+        if (tex->decoding_->done()) done.push_back(tex);
+    for (Texture* tex : done) tex->finishDecode();
+    return pendingTextures().size();
+}
 
 Texture* Texture::createFromFileAsync(const std::string& resolvedPath) {
     int w = 0, h = 0;
@@ -14,7 +47,7 @@ Texture* Texture::createFromFileAsync(const std::string& resolvedPath) {
     tex->path_ = resolvedPath;
     tex->width_ = w;
     tex->height_ = h;
-    tex->decoding_ = DecodePool::instance().submit(resolvedPath);
+    tex->startDecode(resolvedPath);
     tex->autorelease();
     return tex;
 }
@@ -29,13 +62,13 @@ bool Texture::reloadInBackground() {
     opaque_ = false;
     opaqueBoxes_.clear();
     drawnParts_.reset();
-    decoding_ = DecodePool::instance().submit(path_);
+    startDecode(path_);
     return true;
 }
 
 void Texture::finishDecode() {
-    std::shared_ptr<PictureDecode> job = std::move(decoding_);
-    decoding_.reset();
+    std::shared_ptr<PictureDecode> job = decoding_;
+    endDecode();
     if (!job) return;
     DecodePool::instance().finish(job);
     if (!job->ok()) return;  // logged; a living picture stays, a new one draws nothing
@@ -80,7 +113,7 @@ std::vector<Rect> Texture::opaqueBoxesIn(const Rect& area) const {
 void Texture::cancelDecode() {
     if (!decoding_) return;
     DecodePool::instance().cancel(decoding_);
-    decoding_.reset();
+    endDecode();
 }
 
 }  // namespace eng

@@ -8,6 +8,7 @@
 #include "eng/AssetPaths.h"
 #include "eng/AtlasIndex.h"
 #include "eng/Log.h"
+#include "eng/Platform.h"
 #include "eng/SpriteFrame.h"
 #include "eng/Texture.h"
 
@@ -156,6 +157,8 @@ void TextureCache::evictAfterSceneChange() {
     sceneChanged_ = false;
     // Only pictures that can come back from their file; those added under a key stay.
     removeUnused(true);
+    // What the decoders and the old scene freed goes back to the system.
+    returnFreedMemory();
 }
 
 void TextureCache::removeTextureForKey(const std::string& key) {
