@@ -1,7 +1,6 @@
 #include "eng/DecodePool.h"
 
 #include <fcntl.h>
-#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 #include <cstring>
 
 #include "eng/AssetPaths.h"
+#include "eng/Platform.h"
 #include "eng/Texture.h"
 
 namespace eng {
@@ -92,10 +92,9 @@ DecodePool& DecodePool::instance() {
 }
 
 DecodePool::DecodePool() {
-    // A picture's pixels are mapped and given back whole when freed: without a fixed
-    // threshold the allocator raises it after the first big free, and each worker's
-    // arena then keeps the memory of the largest pages it decoded.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    // A picture's pixels are mapped and given back whole when freed, so no worker's
+    // arena keeps the memory of the largest pages it decoded.
+    mapLargeBuffersApart();
     // Loads the PNG decoder here, once, before any worker may use it.
     IMG_Init(IMG_INIT_PNG);
     for (unsigned i = 0; i < workerCount(); ++i) threads_.emplace_back([this] { work(); });
