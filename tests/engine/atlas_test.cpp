@@ -13,6 +13,7 @@
 #include "eng/AssetPaths.h"
 #include "eng/Node.h"
 #include "eng/ProgressTimer.h"
+#include "eng/Renderer.h"
 #include "eng/Sprite.h"
 #include "eng/TextureCache.h"
 
@@ -238,6 +239,75 @@ TEST_F(AtlasTest, SpritesOfOnePageDrawInOneCall) {
         drawAlone(parent, draws);
         EXPECT_EQ(draws, ownFiles ? 5 : 1);
     }
+}
+
+// A packed picture keeps what a picture of its own file leaves out: the clear parts between
+// its drawn ones (looked up on its page) and what lies under its opaque pixels.
+TEST_F(AtlasTest, PackedPicturesLeaveOutTheirClearPartsAndWhatTheyCover) {
+    // "apart.png" (128 x 128): clear but for two 8 x 8 blocks in opposite corners; on the page
+    // its drawn box lies at 37, 21, beside "red.png" (30 x 30, opaque) at 0, 0.
+    const std::string root = file("apart");
+    std::filesystem::create_directories(root + "/atlases");
+    constexpr int kSide = 128, kPageW = 200, kPageH = 160, kLeft = 37, kTop = 21;
+    std::vector<uint8_t> own = solid(kSide, kSide, 0, 0, 0, 0), page = solid(kPageW, kPageH, 0, 0, 0, 0);
+    auto put = [](std::vector<uint8_t>& px, int width, int x, int y, Color4B c) {
+        uint8_t* p = &px[size_t(y * width + x) * 4];
+        p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+    };
+    for (int y = 4; y < 12; ++y)
+        for (int x = 4; x < 12; ++x)
+            for (int corner = 0; corner < 2; ++corner) {
+                const int cx = corner ? kSide - 1 - x : x, cy = corner ? kSide - 1 - y : y;
+                const Color4B c(uint8_t(20 * x), uint8_t(20 * y), 90, 255);
+                put(own, kSide, cx, cy, c);
+                put(page, kPageW, kLeft + cx - 3, kTop + cy - 3, c);  // stored from 3, 3 of the picture
+            }
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 30; ++x) put(page, kPageW, x, y, {255, 0, 0, 255});
+    ASSERT_TRUE(writeRgbaPng(root + "/apart.png", kSide, kSide, own));
+    ASSERT_TRUE(writeRgbaPng(root + "/red.png", 30, 30, solid(30, 30, 255, 0, 0, 255)));
+    ASSERT_TRUE(writeRgbaPng(root + "/atlases/g-1.png", kPageW, kPageH, page));
+    const auto bytes = [&](const char* n) { return std::to_string(std::filesystem::file_size(root + "/" + n)); };
+    writeText(root + "/atlases/index", "hand-clinic-atlas 1\n"
+                                       "red.png\tg-1.png\t0\t0\t30\t30\t30\t30\t0\t0\t" + bytes("red.png") + "\n"
+                                       "apart.png\tg-1.png\t37\t21\t122\t122\t128\t128\t3\t3\t" +
+                                           bytes("apart.png") + "\n");
+    setAssetRoots({root});
+    Renderer& renderer = Renderer::instance();
+    renderer.setCountingFill(true);
+    // Screens filled by the node, beside the window's own clear.
+    auto fillOf = [&](Node* node, WindowPicture* seen = nullptr) {
+        int draws = 0;
+        WindowPicture picture = drawAlone(node, draws);
+        if (seen) *seen = picture;
+        return renderer.fillScreensLastFrame() - 1;
+    };
+    auto sprite = [&](const std::string& name, bool ownFile, float scale, Vec2 at) {
+        Sprite* s = Sprite::create(ownFile ? root + "/" + name : name);
+        EXPECT_EQ(onPage(s), !ownFile);
+        s->setScale(scale);
+        s->setPosition(at);
+        return s;
+    };
+    const double storedScreens = 122.0 * 122.0 * 9 / (768.0 * 1024.0);
+    WindowPicture seen[2];
+    double fill[2], covered[2], cover[2];
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i ? "own file" : "atlas page");
+        fill[i] = fillOf(sprite("apart.png", i, 3, {384, 512}), &seen[i]);
+        // Under an opaque picture nothing of it is drawn.
+        Node* both = Node::create();
+        both->addChild(sprite("apart.png", i, 3, {384, 512}));
+        both->addChild(sprite("red.png", i, 20, {384, 512}));
+        covered[i] = fillOf(both);
+        cover[i] = fillOf(sprite("red.png", i, 20, {384, 512}));
+    }
+    EXPECT_EQ(seen[0].differingPixels(seen[1], 1), 0);
+    EXPECT_LT(fill[0], 0.3 * storedScreens);
+    EXPECT_LT(fill[1], 0.3 * storedScreens);
+    EXPECT_NEAR(covered[0], cover[0], 0.005);
+    EXPECT_NEAR(covered[1], cover[1], 0.005);
+    renderer.setCountingFill(false);
 }
 
 TEST_F(AtlasTest, APageGoesAfterASceneChangeOnceNoNodeShowsItsPictures) {

@@ -1,6 +1,6 @@
 // What of a decoded picture is drawn, found once off the main thread so a
-// sprite can leave its clear parts out. On an atlas page the boxes cover the
-// whole page; a picture looks up those within its own rectangle.
+// sprite can leave its clear parts out. On an atlas page a picture looks up
+// the boxes within its own rectangle.
 #pragma once
 
 #include <cstdint>
@@ -35,5 +35,8 @@ struct DrawnParts {
 // Pixels are RGBA8, rows bottom-up. A picture whose drawn pixels lie in
 // separate places gets a few boxes round them, else one box round all.
 DrawnParts findDrawnParts(const std::vector<uint8_t>& bottomUp, int w, int h);
+// The same for an atlas page: each packed picture (its stored part, from the
+// top-left) looked at on its own, so its boxes line up with its own sides.
+DrawnParts findDrawnParts(const std::vector<uint8_t>& bottomUp, int w, int h, const std::vector<Rect>& pieces);
 
 }  // namespace eng

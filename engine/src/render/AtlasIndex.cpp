@@ -1,6 +1,7 @@
 #include "eng/AtlasIndex.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <map>
 #include <sstream>
@@ -33,6 +34,13 @@ std::vector<std::string> splitTabs(const std::string& line) {
     return fields;
 }
 
+// The page is named by its full path, so the cache takes it from this folder and no other layer.
+std::string fullPath(const std::string& path) {
+    if (path.empty() || path[0] == '/') return path;
+    char here[4096];
+    return getcwd(here, sizeof here) ? std::string(here) + "/" + path : path;
+}
+
 bool readNumber(const std::string& text, long limit, long& value) {
     if (text.empty() || text.size() > 12 || text.find_first_not_of("0123456789") != std::string::npos) return false;
     value = std::stol(text);
@@ -50,7 +58,7 @@ bool parseLine(const std::string& line, const std::string& root, AtlasEntry& ent
     const long x = n[0], y = n[1], w = n[2], h = n[3], width = n[4], height = n[5], left = n[6], top = n[7];
     if (width == 0 || height == 0 || left + w > width || top + h > height) return false;
     name = f[0];
-    entry.page = assetPathIn(root, std::string("atlases/") + f[1]);
+    entry.page = fullPath(assetPathIn(root, std::string("atlases/") + f[1]));
     entry.stored = Rect(float(x), float(y), float(w), float(h));
     entry.size = Size(float(width), float(height));
     entry.offset = Vec2(float(left), float(top));
@@ -58,19 +66,22 @@ bool parseLine(const std::string& line, const std::string& root, AtlasEntry& ent
     return true;
 }
 
-void readIndex(const std::string& root, const std::string& path, FolderIndex& index) {
+// What is wrong is logged unless `quiet`.
+void readIndex(const std::string& root, const std::string& path, FolderIndex& index, bool quiet = false) {
     index.entries.clear();
     std::vector<uint8_t> bytes;
     std::string why;
     if (!readRegularFile(path, kMaxIndexBytes, bytes, why)) {
-        logWarning("Atlas index '%s' cannot be read (%s); its pictures come from their own files", path.c_str(),
+        if (!quiet)
+            logWarning("Atlas index '%s' cannot be read (%s); its pictures come from their own files", path.c_str(),
                    why.c_str());
         return;
     }
     std::istringstream in(std::string(bytes.begin(), bytes.end()));
     std::string line;
     if (!std::getline(in, line) || line != kIndexHeader) {
-        logWarning("Atlas index '%s' is not an atlas index; its pictures come from their own files", path.c_str());
+        if (!quiet)
+            logWarning("Atlas index '%s' is not an atlas index; its pictures come from their own files", path.c_str());
         return;
     }
     std::map<std::string, AtlasEntry> entries;
@@ -79,7 +90,8 @@ void readIndex(const std::string& root, const std::string& path, FolderIndex& in
         AtlasEntry entry;
         std::string name;
         if (!parseLine(line, root, entry, name)) {
-            logWarning("Atlas index '%s' line %d is bad; its pictures come from their own files", path.c_str(), number);
+            if (!quiet)
+                logWarning("Atlas index '%s' line %d is bad; its pictures come from their own files", path.c_str(), number);
             return;
         }
         entries[name] = std::move(entry);
@@ -106,6 +118,18 @@ const AtlasEntry* findAtlasEntry(const std::string& root, const std::string& nam
     }
     auto it = index.entries.find(name);
     return it == index.entries.end() ? nullptr : &it->second;
+}
+
+std::vector<Rect> picturesOnPage(const std::string& pagePath) {
+    const size_t folder = pagePath.rfind("/atlases/");
+    if (folder == std::string::npos) return {};
+    const std::string root = pagePath.substr(0, folder);
+    FolderIndex index;
+    readIndex(root, assetPathIn(root, kIndexFile), index, true);
+    std::vector<Rect> stored;
+    for (const auto& [name, entry] : index.entries)
+        if (entry.page == fullPath(pagePath)) stored.push_back(entry.stored);
+    return stored;
 }
 
 }  // namespace eng

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "eng/AssetPaths.h"
+#include "eng/AtlasIndex.h"
 #include "eng/Platform.h"
 #include "eng/Texture.h"
 
@@ -64,7 +65,7 @@ void PictureDecode::run() {
     bool ok = Texture::decodeForUpload(path_, pixels, w, h);
     deferMissingAssetNotes(nullptr);
     DrawnParts drawn;
-    if (ok) drawn = findDrawnParts(pixels, w, h);
+    if (ok) drawn = findDrawnParts(pixels, w, h, picturesOnPage(path_));
     std::lock_guard<std::mutex> lock(mutex_);
     drawn_ = std::move(drawn);
     ok_ = ok;

@@ -26,7 +26,16 @@ struct CellMap {
     bool opaque = true;
 };
 
-CellMap mapCells(const std::vector<uint8_t>& bottomUp, int w, int h) {
+// Pixels of a picture, rows bottom-up, `stride` pixels wide and `height` high;
+// the part looked at lies `left`, `top` from its top-left and is w x h.
+struct Window {
+    const std::vector<uint8_t>& bottomUp;
+    int stride, height;
+    int left, top, w, h;
+};
+
+CellMap mapCells(const Window& window) {
+    const int w = window.w, h = window.h;
     CellMap map;
     map.columns = (w + kCell - 1) / kCell;
     map.rows = (h + kCell - 1) / kCell;
@@ -34,9 +43,9 @@ CellMap mapCells(const std::vector<uint8_t>& bottomUp, int w, int h) {
     map.solid.assign(size_t(map.columns) * size_t(map.rows), 1);
     map.x0 = w, map.y0 = h, map.x1 = -1, map.y1 = -1;
     std::vector<uint8_t> rowCells(size_t(map.columns));
-    for (int row = 0; row < h; ++row) {
-        const uint8_t* p = &bottomUp[size_t(row) * size_t(w) * 4];
-        const int y = h - 1 - row;
+    for (int y = 0; y < h; ++y) {
+        const size_t row = size_t(window.height - 1 - (window.top + y));
+        const uint8_t* p = &window.bottomUp[(row * size_t(window.stride) + size_t(window.left)) * 4];
         int first = -1, last = -1;
         std::fill(rowCells.begin(), rowCells.end(), 0);
         for (int x = 0; x < w; ++x) {
@@ -168,20 +177,86 @@ std::vector<Rect> DrawnParts::drawnIn(const Rect& part) const {
 
 std::vector<Rect> DrawnParts::opaqueIn(const Rect& area) const { return boxesIn(opaqueBoxes, opaqueBands, area, false); }
 
-DrawnParts findDrawnParts(const std::vector<uint8_t>& bottomUp, int w, int h) {
+namespace {
+
+// The parts of the window, in the picture's pixels; no bands yet.
+DrawnParts partsOfWindow(const Window& window) {
     DrawnParts parts;
-    if (w <= 0 || h <= 0 || bottomUp.size() < size_t(w) * size_t(h) * 4) return parts;
-    const CellMap map = mapCells(bottomUp, w, h);
+    const CellMap map = mapCells(window);
+    const float left = float(window.left), top = float(window.top);
+    auto moved = [&](std::vector<Rect> boxes) {
+        for (Rect& box : boxes) box.origin = Vec2(box.origin.x + left, box.origin.y + top);
+        return boxes;
+    };
     parts.opaque = map.opaque;
-    parts.opaqueBoxes = boxesOfCells(map, map.solid, Rect(0, 0, float(w), float(h)));
-    parts.opaqueBands = bandsOf(parts.opaqueBoxes, h);
+    parts.opaqueBoxes = moved(boxesOfCells(map, map.solid, Rect(0, 0, float(window.w), float(window.h))));
     if (map.x1 < 0) return parts;
     const int x0 = std::max(0, map.x0 - 1), y0 = std::max(0, map.y0 - 1);
-    const int x1 = std::min(w - 1, map.x1 + 1), y1 = std::min(h - 1, map.y1 + 1);
+    const int x1 = std::min(window.w - 1, map.x1 + 1), y1 = std::min(window.h - 1, map.y1 + 1);
     const Rect whole(float(x0), float(y0), float(x1 - x0 + 1), float(y1 - y0 + 1));
-    parts.bounds = whole;
-    parts.boxes = boxesOfCells(map, map.used, whole);
+    parts.bounds = Rect(whole.origin.x + left, whole.origin.y + top, whole.size.width, whole.size.height);
+    parts.boxes = moved(boxesOfCells(map, map.used, whole));
+    return parts;
+}
+
+// Whether every pixel of the box (from the top-left) is wholly opaque; false for
+// a box reaching off the picture.
+bool allOpaque(const std::vector<uint8_t>& bottomUp, int w, int h, int left, int top, int right, int bottom) {
+    if (left < 0 || top < 0 || right > w || bottom > h) return false;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            if (bottomUp[(size_t(h - 1 - y) * size_t(w) + size_t(x)) * 4 + 3] != 255) return false;
+    return true;
+}
+
+// An opaque box on a piece's side reaches one pixel past it where the page repeats
+// the piece's edge there, so sampling at the side reads only opaque pixels.
+Rect reachingTheRing(const Rect& box, const Rect& piece, const std::vector<uint8_t>& bottomUp, int w, int h) {
+    int left = int(box.minX()), top = int(box.minY()), right = int(box.maxX()), bottom = int(box.maxY());
+    if (left == int(piece.minX()) && allOpaque(bottomUp, w, h, left - 1, top, left, bottom)) --left;
+    if (right == int(piece.maxX()) && allOpaque(bottomUp, w, h, right, top, right + 1, bottom)) ++right;
+    if (top == int(piece.minY()) && allOpaque(bottomUp, w, h, left, top - 1, right, top)) --top;
+    if (bottom == int(piece.maxY()) && allOpaque(bottomUp, w, h, left, bottom, right, bottom + 1)) ++bottom;
+    return Rect(float(left), float(top), float(right - left), float(bottom - top));
+}
+
+bool pixelsFit(const std::vector<uint8_t>& bottomUp, int w, int h) {
+    return w > 0 && h > 0 && bottomUp.size() >= size_t(w) * size_t(h) * 4;
+}
+
+}  // namespace
+
+DrawnParts findDrawnParts(const std::vector<uint8_t>& bottomUp, int w, int h) {
+    if (!pixelsFit(bottomUp, w, h)) return {};
+    DrawnParts parts = partsOfWindow({bottomUp, w, h, 0, 0, w, h});
     parts.boxBands = bandsOf(parts.boxes, h);
+    parts.opaqueBands = bandsOf(parts.opaqueBoxes, h);
+    return parts;
+}
+
+DrawnParts findDrawnParts(const std::vector<uint8_t>& bottomUp, int w, int h, const std::vector<Rect>& pieces) {
+    if (pieces.empty() || !pixelsFit(bottomUp, w, h)) return findDrawnParts(bottomUp, w, h);
+    DrawnParts parts;
+    parts.opaque = true;
+    bool anyDrawn = false;
+    for (const Rect& piece : pieces) {
+        const int left = std::max(0, int(piece.minX())), top = std::max(0, int(piece.minY()));
+        const int right = std::min(w, int(piece.maxX())), bottom = std::min(h, int(piece.maxY()));
+        if (left >= right || top >= bottom) continue;
+        const DrawnParts own = partsOfWindow({bottomUp, w, h, left, top, right - left, bottom - top});
+        parts.opaque = parts.opaque && own.opaque;
+        parts.boxes.insert(parts.boxes.end(), own.boxes.begin(), own.boxes.end());
+        const Rect inPage(float(left), float(top), float(right - left), float(bottom - top));
+        for (const Rect& box : own.opaqueBoxes) parts.opaqueBoxes.push_back(reachingTheRing(box, inPage, bottomUp, w, h));
+        if (own.boxes.empty()) continue;
+        if (!anyDrawn) parts.bounds = own.bounds;
+        const float x0 = std::min(parts.bounds.minX(), own.bounds.minX()), y0 = std::min(parts.bounds.minY(), own.bounds.minY());
+        const float x1 = std::max(parts.bounds.maxX(), own.bounds.maxX()), y1 = std::max(parts.bounds.maxY(), own.bounds.maxY());
+        parts.bounds = Rect(x0, y0, x1 - x0, y1 - y0);
+        anyDrawn = true;
+    }
+    parts.boxBands = bandsOf(parts.boxes, h);
+    parts.opaqueBands = bandsOf(parts.opaqueBoxes, h);
     return parts;
 }
 

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "eng/AssetPaths.h"
+#include "eng/AtlasIndex.h"
 #include "eng/DrawnParts.h"
 #include "eng/Image.h"
 #include "eng/Log.h"
@@ -239,7 +240,7 @@ bool Texture::reload() {
                 width_ = w;
                 height_ = h;
                 // The file may have changed: what was clear in it may be drawn now.
-                if (drawnParts_) keepDrawnParts(findDrawnParts(pixels, w, h));
+                if (drawnParts_) keepDrawnParts(findDrawnParts(pixels, w, h, picturesOnPage(path_)));
             } else {
                 ok = false;  // keep the old picture if it still lives
                 if (isCurrent()) return false;
