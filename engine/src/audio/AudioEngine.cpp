@@ -87,6 +87,13 @@ std::shared_ptr<PcmSound> AudioEngine::decodeAsset(const std::string& file) {
 
 void AudioEngine::noteUndecodable(const std::string& file, const std::string& why) {
     undecodable_.insert(file);
+    std::string noDecoder;
+    if (!file.empty() && !ffmpeg(&noDecoder)) {
+        // No file is to blame: one line for all of them.
+        if (!decoderMissingLogged_) logWarning("Audio: %s; sounds stay silent", noDecoder.c_str());
+        decoderMissingLogged_ = true;
+        return;
+    }
     noteMissingAsset(file, file.empty() ? "empty file name" : why.c_str());
 }
 
