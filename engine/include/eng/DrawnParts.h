@@ -32,6 +32,9 @@ struct DrawnParts {
     std::vector<Rect> opaqueIn(const Rect& area) const;
 };
 
+// The one box round the boxes; empty for none.
+Rect boundsOf(const std::vector<Rect>& boxes);
+
 // Pixels are RGBA8, rows bottom-up. A picture whose drawn pixels lie in
 // separate places gets a few boxes round them, else one box round all.
 DrawnParts findDrawnParts(const std::vector<uint8_t>& bottomUp, int w, int h);

@@ -161,15 +161,20 @@ float areaOf(const std::vector<Rect>& boxes) {
 
 float DrawnParts::area() const { return areaOf(boxes); }
 
+Rect boundsOf(const std::vector<Rect>& boxes) {
+    if (boxes.empty()) return Rect();
+    float left = boxes[0].minX(), top = boxes[0].minY(), right = boxes[0].maxX(), bottom = boxes[0].maxY();
+    for (const Rect& box : boxes) {
+        left = std::min(left, box.minX()), top = std::min(top, box.minY());
+        right = std::max(right, box.maxX()), bottom = std::max(bottom, box.maxY());
+    }
+    return Rect(left, top, right - left, bottom - top);
+}
+
 std::vector<Rect> DrawnParts::drawnIn(const Rect& part) const {
     std::vector<Rect> drawn = boxesIn(boxes, boxBands, part, true);
     if (drawn.size() > 1) {
-        float left = drawn[0].minX(), top = drawn[0].minY(), right = drawn[0].maxX(), bottom = drawn[0].maxY();
-        for (const Rect& box : drawn) {
-            left = std::min(left, box.minX()), top = std::min(top, box.minY());
-            right = std::max(right, box.maxX()), bottom = std::max(bottom, box.maxY());
-        }
-        const Rect whole(left, top, right - left, bottom - top);
+        const Rect whole = boundsOf(drawn);
         if (areaOf(drawn) > (1 - kSplitSaving) * whole.size.width * whole.size.height) drawn = {whole};
     }
     return drawn;
@@ -238,23 +243,20 @@ DrawnParts findDrawnParts(const std::vector<uint8_t>& bottomUp, int w, int h, co
     if (pieces.empty() || !pixelsFit(bottomUp, w, h)) return findDrawnParts(bottomUp, w, h);
     DrawnParts parts;
     parts.opaque = true;
-    bool anyDrawn = false;
+    bool anyPiece = false;
     for (const Rect& piece : pieces) {
         const int left = std::max(0, int(piece.minX())), top = std::max(0, int(piece.minY()));
         const int right = std::min(w, int(piece.maxX())), bottom = std::min(h, int(piece.maxY()));
         if (left >= right || top >= bottom) continue;
+        anyPiece = true;
         const DrawnParts own = partsOfWindow({bottomUp, w, h, left, top, right - left, bottom - top});
         parts.opaque = parts.opaque && own.opaque;
         parts.boxes.insert(parts.boxes.end(), own.boxes.begin(), own.boxes.end());
         const Rect inPage(float(left), float(top), float(right - left), float(bottom - top));
         for (const Rect& box : own.opaqueBoxes) parts.opaqueBoxes.push_back(reachingTheRing(box, inPage, bottomUp, w, h));
-        if (own.boxes.empty()) continue;
-        if (!anyDrawn) parts.bounds = own.bounds;
-        const float x0 = std::min(parts.bounds.minX(), own.bounds.minX()), y0 = std::min(parts.bounds.minY(), own.bounds.minY());
-        const float x1 = std::max(parts.bounds.maxX(), own.bounds.maxX()), y1 = std::max(parts.bounds.maxY(), own.bounds.maxY());
-        parts.bounds = Rect(x0, y0, x1 - x0, y1 - y0);
-        anyDrawn = true;
     }
+    if (!anyPiece) return findDrawnParts(bottomUp, w, h);
+    parts.bounds = boundsOf(parts.boxes);
     parts.boxBands = bandsOf(parts.boxes, h);
     parts.opaqueBands = bandsOf(parts.opaqueBoxes, h);
     return parts;

@@ -148,15 +148,7 @@ void Sprite::drawDrawnParts(Renderer& renderer, const AffineTransform& t, const 
     std::vector<Rect> pieces = drawn->drawnIn(part);
     // Turned, the pieces' shared edges could leave cracks between them: one box then.
     const bool upright = t.b == 0 && t.c == 0;
-    if (!upright && pieces.size() > 1) {
-        Rect whole = pieces.front();
-        for (const Rect& piece : pieces) {
-            const float left = std::min(whole.minX(), piece.minX()), top = std::min(whole.minY(), piece.minY());
-            const float right = std::max(whole.maxX(), piece.maxX()), bottom = std::max(whole.maxY(), piece.maxY());
-            whole = Rect(left, top, right - left, bottom - top);
-        }
-        pieces = {whole};
-    }
+    if (!upright && pieces.size() > 1) pieces = {boundsOf(pieces)};
     for (const Rect& piece : pieces) drawPart(renderer, t, tex, piece, tint);
 }
 
