@@ -388,7 +388,9 @@ TEST_F(AtlasTest, APageThatCannotBeHadIsOneLogLineAndItsPicturesComeFromTheirFil
         resetMissingAssets();
         const std::string root = miniPack(std::string("case-") + c.name, c.pageBytes);
         if (c.removePage) std::filesystem::remove(root + "/atlases/g-1.png");
-        if (c.shortIndex) ASSERT_TRUE(writeRgbaPng(root + "/atlases/g-1.png", 1, 1, solid(1, 1, 9, 9, 9, 255)));
+        if (c.shortIndex) {
+            ASSERT_TRUE(writeRgbaPng(root + "/atlases/g-1.png", 1, 1, solid(1, 1, 9, 9, 9, 255)));
+        }
         if (c.badIndex) writeText(root + "/atlases/index", "hand-clinic-atlas 1\na.png\tg-1.png\t0\t0\n");
         setAssetRoots({root});
         // Their own files stand in: yellow and magenta.
