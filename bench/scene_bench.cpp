@@ -1,21 +1,28 @@
 // The real game, headless, in interleaved rounds (median and minimum):
 //  - start-up: exec to the first presented title frame, beside the GL floor
 //    (a program that only opens the window, clears and presents);
-//  - the whole path walked as the game walks it, with its peak memory;
+//  - the whole path walked as the game walks it, with its peak memory and,
+//    at the peak, what it is made of;
+//  - each scene change through the page turn, built in a press's frame, at
+//    60 Hz: its longest frame in 60 Hz frames (the freeze);
 //  - each scene: build time (nothing of it cached), first frame, steady frame,
 //    beside the GL floor of the same fill drawn in one draw call.
 //   scene_bench [rounds] [frames per scene]
+//   scene_bench --frames DIR [frames]   (each scene's frame, to compare before and after a change)
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "BackHandView.h"
@@ -26,6 +33,8 @@
 #include "NailPolish.h"
 #include "NailView.h"
 #include "Harness.h"
+#include "ZorNavigation.h"
+#include "ZorTransition.h"
 #include "eng/AssetPaths.h"
 #include "eng/Director.h"
 #include "eng/GLView.h"
@@ -40,6 +49,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr double kMiB = 1024.0 * 1024.0;
 constexpr int kW = 768, kH = 1024;
+constexpr int kFillContributorsShown = 12;
 
 double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -55,6 +65,29 @@ double rssMiB() {
         std::fclose(f);
     }
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / kMiB;
+}
+
+// Resident memory by kind: anonymous (heap, the driver's buffers, stacks) and
+// file-backed (the code of every library), and what malloc holds in use and free.
+struct MemoryUse {
+    double anon = 0, file = 0, heapInUse = 0, heapFree = 0;
+};
+
+MemoryUse memoryUse() {
+    MemoryUse m;
+    if (FILE* f = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, f)) {
+            long kb = 0;
+            if (std::sscanf(line, "RssAnon: %ld", &kb) == 1) m.anon = double(kb) / 1024;
+            if (std::sscanf(line, "RssFile: %ld", &kb) == 1) m.file = double(kb) / 1024;
+        }
+        std::fclose(f);
+    }
+    const struct mallinfo2 info = mallinfo2();
+    m.heapInUse = double(info.uordblks + info.hblkhd) / kMiB;
+    m.heapFree = double(info.fordblks) / kMiB;
+    return m;
 }
 
 double texMiB() { return double(eng::Texture::uploadedBytes()) / kMiB; }
@@ -126,17 +159,21 @@ double timeToSignal(const std::string& program, const char* mode) {
 void benchStart(const std::string& self, int rounds) {
     std::string dir = self.substr(0, self.find_last_of('/') + 1);
     std::string floorProgram = (dir.empty() ? std::string("./") : dir) + "gl_floor";
-    std::vector<double> game, floor;
+    std::vector<double> game, floor, toMain;
     for (int r = 0; r < rounds; ++r) {
         double g = timeToSignal(self, "--start-child");
         double f = timeToSignal(floorProgram, "--signal");
-        if (g < 0 || f < 0) {
-            std::fprintf(stderr, "start-up could not be timed (%s)\n", g < 0 ? self.c_str() : floorProgram.c_str());
+        double m = timeToSignal(self, "--main-child");
+        if (g < 0 || f < 0 || m < 0) {
+            std::fprintf(stderr, "start-up could not be timed (%s)\n", f < 0 ? floorProgram.c_str() : self.c_str());
             return;
         }
         game.push_back(g);
         floor.push_back(f);
+        toMain.push_back(m);
     }
+    // The part spent loading libraries, before main runs.
+    std::printf("start_libraries exec_to_main_ms %.1f\n", median(toMain));
     std::printf("start exec_to_first_frame_ms %.1f floor_ms %.1f\n", median(game), median(floor));
     std::printf("start_min exec_to_first_frame_ms %.1f floor_ms %.1f\n", minimum(game), minimum(floor));
     std::printf("ratio start over_floor %.2f\n", median(game) / median(floor));
@@ -147,6 +184,7 @@ void benchStart(const std::string& self, int rounds) {
 void benchPath(int rounds, int frames) {
     hc::Harness& h = hc::Harness::instance();
     double rssMax = 0, texMax = 0;
+    MemoryUse atPeak;
     for (int r = 0; r < rounds; ++r)
         for (const SceneCase& c : sceneCases()) {
             auto start = Clock::now();
@@ -155,14 +193,78 @@ void benchPath(int rounds, int frames) {
             finish();
             // The first visit: its pictures and the driver's shader variants are new.
             if (r == 0) std::printf("first_visit %s build_and_first_ms %.1f\n", c.name, msSince(start));
+
             for (int i = 1; i < frames; ++i) {
                 h.step(1);
                 if (i % 8 == 0) finish();
-                rssMax = std::max(rssMax, rssMiB());
+                const double rss = rssMiB();
+                if (rss > rssMax) atPeak = memoryUse();
+                rssMax = std::max(rssMax, rss);
                 texMax = std::max(texMax, texMiB());
             }
         }
     std::printf("path rounds %d rss_mib_max %.1f tex_mib_max %.1f\n", rounds, rssMax, texMax);
+    std::printf("path_peak anon_mib %.1f file_mib %.1f heap_in_use_mib %.1f heap_free_mib %.1f\n", atPeak.anon,
+                atPeak.file, atPeak.heapInUse, atPeak.heapFree);
+}
+
+// --- scene changes --------------------------------------------------------
+
+constexpr double kFrameBudgetMs = 1000.0 / 60.0;
+constexpr float kTurnSeconds = 0.2f;
+
+// One frame as the host runs it, paced to 60 Hz so the decode workers get the
+// wall time a display's refresh gives them; `before` runs inside the frame
+// (a press's handler). Returns the frame's own time.
+double pacedFrame(const std::function<void()>& before = nullptr) {
+    const auto start = Clock::now();
+    if (before) before();
+    eng::Director::getInstance()->mainLoop(1.0f / 60.0f);
+    finish();
+    const double ms = msSince(start);
+    if (ms < kFrameBudgetMs)
+        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(kFrameBudgetMs - ms));
+    return ms;
+}
+
+struct ChangeRound {
+    double longest = 0;  // the longest frame from the press to a settled scene
+    int late = 0;        // frames over the 60 Hz budget
+};
+
+// The next scene built in a press's frame and shown by the page turn, as the
+// game does it, until it is settled; the running scene was steady before.
+ChangeRound measureChange(const SceneCase& next) {
+    for (int i = 0; i < 10; ++i) pacedFrame();
+    ChangeRound r;
+    auto count = [&](double ms) {
+        r.longest = std::max(r.longest, ms);
+        if (ms > kFrameBudgetMs) ++r.late;
+    };
+    count(pacedFrame([&] { ZorNavigation::presentView(next.build(), ZorTransitionPageTurnForwards, kTurnSeconds); }));
+    for (int i = 0; i < 120 && !eng::Director::getInstance()->isSettled(); ++i) count(pacedFrame());
+    for (int i = 0; i < 5; ++i) count(pacedFrame());
+    return r;
+}
+
+// Every scene change along the path, each from the scene before it; the
+// freeze is the longest frame counted in 60 Hz frames.
+void benchChanges(int rounds) {
+    const auto& cases = sceneCases();
+    std::vector<std::vector<double>> longest(cases.size()), late(cases.size());
+    for (int round = 0; round < rounds; ++round)
+        for (size_t i = 0; i < cases.size(); ++i) {
+            const ChangeRound r = measureChange(cases[(i + 1) % cases.size()]);
+            longest[i].push_back(r.longest);
+            late[i].push_back(r.late);
+        }
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const char* to = cases[(i + 1) % cases.size()].name;
+        std::printf("change %s to %s longest_frame_ms %.1f freeze_frames %.2f late_frames %.0f\n", cases[i].name, to,
+                    median(longest[i]), median(longest[i]) / kFrameBudgetMs, median(late[i]));
+        std::printf("change_min %s to %s longest_frame_ms %.1f freeze_frames %.2f late_frames %.0f\n", cases[i].name,
+                    to, minimum(longest[i]), minimum(longest[i]) / kFrameBudgetMs, minimum(late[i]));
+    }
 }
 
 // --- scenes ---------------------------------------------------------------
@@ -171,38 +273,45 @@ struct SceneRound {
     double build, first, steady, floor, draws, fill, tex, rss;
 };
 
-// A full-screen picture, half see-through, for the floor's one draw.
+// A full-screen opaque picture for the floor's one draw (blended all the same).
 eng::Texture* floorTexture() {
     static eng::Ref<eng::Texture> texture;
     if (!texture) {
         std::vector<uint8_t> px(size_t(kW) * kH * 4);
         for (size_t i = 0; i < px.size(); i += 4) {
-            uint8_t a = uint8_t(96 + (i / 4) % 128);
-            px[i] = px[i + 1] = px[i + 2] = uint8_t(a / 2);
-            px[i + 3] = a;
+            px[i] = px[i + 1] = px[i + 2] = uint8_t(96 + (i / 4) % 128);
+            px[i + 3] = 255;
         }
         texture = eng::Texture::createFromPixels(px.data(), kW, kH, true);
     }
     return texture.get();
 }
 
-// A clear and `screens - 1` screens of blended quads of one texture, one draw call.
-double floorFrameMs(double screens, int frames) {
+// The scene's clears, then the rest of its fill as quads of one texture in one
+// draw call. The first covers the screen as a scene's backdrop does (so the
+// frame's own clear is left out); the ones over it are a shade see-through, so
+// nothing is left out under them.
+double floorFrameMs(double screens, double clears, int frames) {
     eng::Renderer& renderer = eng::Renderer::instance();
     eng::Texture* texture = floorTexture();
     const eng::BlendFunc blend;
+    int drawn = 0;
     auto quad = [&](float top) {
         const float v = top / float(kH);
-        const eng::Vertex corners[4] = {{0, 0, 0, 255, 255, 255, 255, 0, 0},
-                                        {float(kW), 0, 0, 255, 255, 255, 255, 1, 0},
-                                        {0, top, 0, 255, 255, 255, 255, 0, v},
-                                        {float(kW), top, 0, 255, 255, 255, 255, 1, v}};
+        const uint8_t a = drawn++ == 0 ? 255 : 254;
+        const eng::Vertex corners[4] = {{0, 0, 0, a, a, a, a, 0, 0},
+                                        {float(kW), 0, 0, a, a, a, a, 1, 0},
+                                        {0, top, 0, a, a, a, a, 0, v},
+                                        {float(kW), top, 0, a, a, a, a, 1, v}};
         renderer.drawQuad(texture, corners, blend);
     };
+    const int wholeClears = int(std::lround(clears));
     auto start = Clock::now();
     for (int f = 0; f < frames; ++f) {
+        drawn = 0;
         renderer.beginFrame();
-        double left = std::max(0.0, screens - 1);
+        for (int c = 0; c < wholeClears; ++c) renderer.clearTarget(0, 0, 0, 1);
+        double left = std::max(0.0, screens - wholeClears);
         for (; left >= 1; left -= 1) quad(float(kH));
         if (left > 0) quad(float(left * kH));
         renderer.endFrame();
@@ -212,7 +321,17 @@ double floorFrameMs(double screens, int frames) {
     return msSince(start) / frames;
 }
 
-SceneRound measureScene(const SceneCase& c, int frames) {
+// The pictures that cover most of a scene's last frame, largest first.
+void printFillContributors(const char* name, int count) {
+    std::vector<std::pair<double, std::string>> shares;
+    for (const auto& [picture, screens] : eng::Renderer::instance().fillByPictureLastFrame())
+        shares.emplace_back(screens, picture);
+    std::sort(shares.rbegin(), shares.rend());
+    if (shares.size() > size_t(count)) shares.resize(size_t(count));
+    for (const auto& [screens, picture] : shares) std::printf("fill_by_picture %s %s %.3f\n", name, picture.c_str(), screens);
+}
+
+SceneRound measureScene(const SceneCase& c, int frames, bool listFill) {
     hc::Harness& h = hc::Harness::instance();
     eng::Renderer& renderer = eng::Renderer::instance();
     // Nothing of the scene is cached: an empty scene runs and the cache lets go.
@@ -233,20 +352,24 @@ SceneRound measureScene(const SceneCase& c, int frames) {
     h.step(4);
     finish();
 
-    double fill = 0, draws = 0;
+    double fill = 0, draws = 0, clears = 0;
     start = Clock::now();
     for (int i = 0; i < frames; ++i) {
         h.step(1);
         finish();
         fill += renderer.fillScreensLastFrame();
         draws += renderer.drawCallsLastFrame();
+        const auto& byPicture = renderer.fillByPictureLastFrame();
+        const auto clear = byPicture.find("clear");
+        if (clear != byPicture.end()) clears += clear->second;
     }
     r.steady = msSince(start) / frames;
     r.fill = fill / frames;
     r.draws = draws / frames;
     r.tex = texMiB();
     r.rss = rssMiB();
-    r.floor = floorFrameMs(r.fill, frames);
+    if (listFill) printFillContributors(c.name, kFillContributorsShown);
+    r.floor = floorFrameMs(r.fill, clears / frames, frames);
     return r;
 }
 
@@ -260,7 +383,8 @@ void benchScenes(int rounds, int frames) {
     const auto& cases = sceneCases();
     std::vector<std::vector<SceneRound>> results(cases.size());
     for (int round = 0; round < rounds; ++round)
-        for (size_t i = 0; i < cases.size(); ++i) results[i].push_back(measureScene(cases[i], frames));
+        for (size_t i = 0; i < cases.size(); ++i)
+            results[i].push_back(measureScene(cases[i], frames, round == 0));
 
     for (size_t i = 0; i < cases.size(); ++i) {
         const auto& rs = results[i];
@@ -287,10 +411,51 @@ void benchScenes(int rounds, int frames) {
     }
 }
 
+// --- frames, to compare a change's pictures -------------------------------
+
+// Each scene after `frames` frames, as the window shows it: raw RGBA8 rows
+// bottom-up in DIR/NAME.rgba.
+bool writeFrames(const std::string& dir, int frames) {
+    hc::Harness& h = hc::Harness::instance();
+    eng::Renderer& renderer = eng::Renderer::instance();
+    const eng::Size frame = eng::GLView::instance()->frameSize();
+    for (const SceneCase& c : sceneCases()) {
+        h.seed(1);
+        eng::Director::getInstance()->replaceScene(c.build());
+        h.step(frames);
+        renderer.beginFrame();
+        eng::Director::getInstance()->getRunningScene()->visit(renderer, eng::AffineTransform::identity());
+        std::vector<uint8_t> pixels = renderer.readPixels(0, 0, int(frame.width), int(frame.height));
+        renderer.endFrame();
+        const std::string path = dir + "/" + c.name + ".rgba";
+        FILE* f = std::fopen(path.c_str(), "wb");
+        if (!f || std::fwrite(pixels.data(), 1, pixels.size(), f) != pixels.size()) {
+            std::fprintf(stderr, "cannot write %s\n", path.c_str());
+            if (f) std::fclose(f);
+            return false;
+        }
+        std::fclose(f);
+        std::printf("frame %s %s %.0fx%.0f\n", c.name, path.c_str(), frame.width, frame.height);
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc > 2 && std::strcmp(argv[1], "--start-child") == 0) return startChild(std::atoi(argv[2]));
+    if (argc > 2 && std::strcmp(argv[1], "--main-child") == 0) {
+        const char byte = 1;
+        _exit(write(std::atoi(argv[2]), &byte, 1) == 1 ? 0 : 1);
+    }
+    if (argc > 2 && std::strcmp(argv[1], "--frames") == 0) {
+        hc::Harness& h = hc::Harness::instance();
+        h.seed(1);
+        if (!h.boot()) return 1;
+        const bool written = writeFrames(argv[2], argc > 3 ? std::max(1, std::atoi(argv[3])) : 30);
+        h.shutdown();
+        return written ? 0 : 1;
+    }
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 60;
 
@@ -306,6 +471,10 @@ int main(int argc, char** argv) {
     }
     eng::Renderer::instance().setCountingFill(true);
     benchPath(3, frames);
+    // The path ends on its last scene; the changes start from there to the first.
+    eng::Director::getInstance()->replaceScene(sceneCases().back().build());
+    h.step(2);
+    benchChanges(rounds);
     benchScenes(rounds, frames);
 
     if (eng::missingAssetCount() > 0)

@@ -65,6 +65,7 @@ bool DesktopHost::useAssetPack() {
 }
 
 bool DesktopHost::start() {
+    eng::AudioEngine::loadDecodersInBackground();  // meanwhile the window and GL start
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         eng::logError("Cannot start SDL: %s", SDL_GetError());
         return false;

@@ -5,6 +5,7 @@
 #include "eng/GLView.h"
 #include "eng/Log.h"
 #include "eng/NotificationCenter.h"
+#include "eng/Platform.h"
 #include "eng/Renderer.h"
 #include "eng/TextureCache.h"
 
@@ -38,6 +39,7 @@ extern "C" {
 
 int JNI_OnLoad(void* vm, void*) {
     g_javaVM = vm;
+    eng::mapLargeBuffersApart();
     return kJniVersion1_4;
 }
 

@@ -267,8 +267,8 @@ void Design::Brush_Menu_Touch(eng::Object* item) {
     playClick();
     const int n = tagOf(item) - kBrushTag;
     if (n < 1 || n > kBrushes) return;
-    if (eng::Texture* texture = eng::TextureCache::instance().addImage(numbered("Main_Brush_%d.png", n)))
-        brush->setTexture(texture);
+    if (eng::SpriteFrame* picture = eng::TextureCache::instance().pictureFrame(numbered("Main_Brush_%d.png", n)))
+        brush->setDisplayFrame(picture);
 }
 
 void Design::Buttons_Menu_Touch(eng::Object* item) {

@@ -2,7 +2,6 @@
 
 #include "ZorByte.h"
 #include "eng/Log.h"
-#include "eng/TextureCache.h"
 
 namespace {
 
@@ -43,8 +42,7 @@ eng::Sprite* ZorImage::imageAddWithSpriteFrameName(const std::string& name) {
 
 void ZorImage::imageChange(eng::Sprite* image, const std::string& file) {
     // A picture that cannot be loaded leaves the sprite on the empty texture.
-    image->setTexture(eng::TextureCache::instance().addImage(file));
-    image->setPictureFile(file);
+    image->setPicture(file);
 }
 
 void ZorImage::applyPosition(eng::Sprite* image, float x, float y) { image->setPosition(x, y); }

@@ -5,17 +5,21 @@
 #include <cmath>
 #include <functional>
 
+#include "eng/DecodePool.h"
 #include "eng/Director.h"
 #include "eng/GLView.h"
 #include "eng/Grid3D.h"
 #include "eng/Layer.h"
 #include "eng/PageTurn3D.h"
 #include "eng/Renderer.h"
+#include "eng/Sprite.h"
+#include "eng/TextureCache.h"
 #include "eng/TouchInput.h"
 #include "eng/TransitionPageTurn.h"
 #include "render_fixture.h"
 
 using namespace eng;
+using namespace rendertest;
 
 namespace {
 
@@ -213,6 +217,62 @@ TEST_F(TransitionTest, ReplacingDuringTheTurnEndsItAndFreesBothScenes) {
         }
         Director::destroyInstance();
         EXPECT_TRUE(thirdFreed);
+        EXPECT_EQ(Object::liveCount(), before);
+        SetUp();
+    }
+}
+
+// A turn towards a scene whose pictures are still being decoded waits for
+// them with the running scene shown: touches reach nobody, the Back key is
+// turned away once, the incoming scene neither enters nor ticks, and the turn
+// then runs its whole length from when it starts. A picture that cannot be
+// decoded meanwhile gets one log line and the turn still hands over.
+TEST_F(TransitionTest, ATurnWaitsForItsPicturesWithTheRunningSceneShownThenRunsItsWholeLength) {
+    const std::vector<uint8_t> good = encodePng({64, 48, 6, 8, false, 4, solid(64, 48, 0, 255, 0, 255), {}, {}});
+    std::vector<uint8_t> broken = good;
+    broken.resize(33);  // a good header, no pixels
+    broken.insert(broken.end(), 64, 0x5A);
+    for (bool pictureIsBroken : {false, true}) {
+        SCOPED_TRACE(pictureIsBroken ? "a broken picture" : "a good picture");
+        logLines_.clear();
+        const std::string name = pictureIsBroken ? "incoming-broken.png" : "incoming-good.png";
+        writeBytes(file(name), pictureIsBroken ? broken : good);
+        const long before = Object::liveCount();
+        {
+            ProbeScene* old = ProbeScene::create(kRed, nullptr);
+            ProbeScene* next = ProbeScene::create(kBlue, nullptr);
+            Sprite* picture = Sprite::create(file(name));
+            ASSERT_NE(picture, nullptr);
+            next->addChild(picture);
+            director()->runWithScene(old);
+            frames(2);
+            director()->replaceScene(TransitionPageTurn::create(0.2f, next, false));
+            frames(1);
+            EXPECT_EQ(director()->getRunningScene(), old) << "the turn waits for the decode";
+            EXPECT_FALSE(director()->getTouchDispatcher()->isDispatchEvents());
+            tap(100, 100);
+            director()->getKeypadDispatcher()->dispatchBack();
+            EXPECT_EQ(old->layer->began + old->layer->backs + next->layer->backs, 0);
+            EXPECT_EQ(logLinesMentioning("Back key ignored"), 1);
+            EXPECT_EQ(next->entries + next->ticks, 0) << "the incoming scene's clock has not started";
+
+            DecodePool::instance().waitIdle();
+            frames(1);
+            ASSERT_TRUE(isTransitionRunning());
+            EXPECT_FALSE(picture->getTexture()->decoding());
+            EXPECT_EQ(logLinesMentioning(name), pictureIsBroken ? 1 : 0);
+            EXPECT_EQ(next->entries, 1);
+            // As a turn that never waited: still turning on frame 11, handed over by frame 15.
+            frames(11);
+            EXPECT_TRUE(isTransitionRunning());
+            frames(4);
+            EXPECT_EQ(director()->getRunningScene(), next);
+            EXPECT_TRUE(director()->getTouchDispatcher()->isDispatchEvents());
+            tap(100, 100);
+            EXPECT_EQ(next->layer->began, 1);
+        }
+        Director::destroyInstance();
+        TextureCache::purge();
         EXPECT_EQ(Object::liveCount(), before);
         SetUp();
     }

@@ -124,7 +124,7 @@ TEST_F(DesignTest, StrokesPaintInTheChosenColourTheEraserWipesAndClearEmpties) {
     harness().tap(tabX(2), kTabY);
     EXPECT_EQ(page->tab(), 2);
     harness().tap(brushItemX(3), kStripY);
-    EXPECT_EQ(page->brushSprite()->getTexture(), eng::TextureCache::instance().addImage("Main_Brush_3.png"));
+    EXPECT_EQ(page->brushSprite()->pictureFile(), "Main_Brush_3.png");
     stroke(200, 500, 700);
     EXPECT_TRUE(near(canvasAt(350, 700), {120, 236, 50}));
     EXPECT_EQ(canvasAt(350, 700).a, 255);

@@ -16,6 +16,7 @@
 #include "entry_points.h"
 #include "eng/Application.h"
 #include "eng/AudioEngine.h"
+#include "eng/DecodePool.h"
 #include "eng/Director.h"
 #include "eng/GLView.h"
 #include "eng/Image.h"
@@ -95,6 +96,7 @@ bool Harness::boot() {
     std::string writable =
         std::string(HC_TEST_BINARY_DIR_HARNESS) + "/test-writable/" + std::to_string(getpid()) + "/";
     eng::setWritableFolder(writable);
+    eng::AudioEngine::loadDecodersInBackground();  // as the host does
     if (!eng::GLView::create("Hand Clinic (test)", int(kDesignW), int(kDesignH), true, false)) {
         eng::log("Harness: no GL view could be created");
         return false;
@@ -124,6 +126,9 @@ void Harness::relaunchTitle() {
 
 void Harness::step(int frames) {
     for (int i = 0; i < frames && !stopRequested(); ++i) {
+        // Every picture asked for so far is decoded, so a frame's content does
+        // not hang on the workers' pace.
+        eng::DecodePool::instance().waitIdle();
         eng::Director::getInstance()->mainLoop(kFrame);
         fence_.frameDone();
     }

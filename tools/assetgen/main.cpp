@@ -3,6 +3,9 @@
 //   assetgen --manifest assets/manifest --out build/assets [--jobs N] [--check]
 //   assetgen --icon SIZE --out FILE.png      (the program's icon for the desktop)
 //
+// The pictures that the table "atlases" beside the manifest groups are also packed into atlas
+// pages (atlases/<group>-<n>.png and atlases/index), made again when a member or the table changes.
+//
 // Only files whose recipe changed (or that are missing) are made again; a bad manifest row
 // stops the run before anything is written.
 #include <cairo.h>
@@ -19,9 +22,11 @@
 #include <vector>
 
 #include "AppIcon.h"
+#include "Atlas.h"
 #include "Manifest.h"
 #include "OutputFile.h"
 #include "Recipes.h"
+#include "SourceHashes.h"
 #include "Stamps.h"
 
 namespace fs = std::filesystem;
@@ -65,6 +70,8 @@ void warmUpFonts() {
     cairo_destroy(cr);
     cairo_surface_destroy(s);
 }
+
+const char* const kAtlasIndex = "atlases/index";
 
 bool soundKind(Kind k) { return k == Kind::Voice || k == Kind::Effect || k == Kind::Music; }
 
@@ -138,7 +145,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "assetgen: %s\n", error.c_str());
         return 1;
     }
+    AtlasTable atlases;
+    const std::string atlasTable = (fs::path(options.manifest).parent_path() / "atlases").string();
+    const bool haveAtlases = fs::exists(atlasTable);
+    if (haveAtlases && !atlases.load(atlasTable, error)) {
+        std::fprintf(stderr, "assetgen: %s\n", error.c_str());
+        return 1;
+    }
     std::vector<Job> jobs = manifest.jobs();
+    std::vector<std::string> pictures;
+    for (const Job& job : jobs)
+        if (job.row->kind == Kind::Picture) pictures.push_back(job.name);
+    if (haveAtlases && !(error = atlases.ruleMatchingNothing(pictures)).empty()) {
+        std::fprintf(stderr, "assetgen: %s\n", error.c_str());
+        return 1;
+    }
     if (options.checkOnly) {
         std::printf("assetgen: %s is fine: %zu rows, %zu files\n", options.manifest.c_str(), manifest.rows().size(),
                     jobs.size());
@@ -157,14 +178,33 @@ int main(int argc, char** argv) {
     std::stable_sort(todo.begin(), todo.end(),
                      [](const Job* a, const Job* b) { return soundKind(a->row->kind) && !soundKind(b->row->kind); });
 
-    unsigned threads = options.jobs ? options.jobs : std::max(1u, std::thread::hardware_concurrency());
-    threads = std::max(1u, std::min<unsigned>(threads, unsigned(todo.size())));
+    const unsigned cores = options.jobs ? options.jobs : std::max(1u, std::thread::hardware_concurrency());
+    unsigned threads = std::max(1u, std::min<unsigned>(cores, unsigned(todo.size())));
     if (!todo.empty()) warmUpFonts();
     Runner runner(options.manifest, options.out, stamps);
     bool ok = runner.run(todo, threads);
     if (!ok) {
         std::fprintf(stderr, "assetgen: %s\n", runner.error().c_str());
         return 1;
+    }
+    if (haveAtlases) {
+        std::vector<std::string> packed;
+        std::uint64_t atlasKey = hashText(atlases.text() + sourceHashes().at("Atlas.cpp"));
+        for (const Job& job : jobs)
+            if (job.row->kind == Kind::Picture && !atlases.groupOf(job.name).empty()) {
+                packed.push_back(job.name);
+                atlasKey = hashText(job.name + " " + std::to_string(recipeKey(job)), atlasKey);
+            }
+        names.insert(kAtlasIndex);
+        if (!packed.empty() && (!stamps.upToDate(kAtlasIndex, atlasKey) || !atlasPagesPresent(options.out))) {
+            const std::string why = makeAtlases(atlases, packed, options.out, options.out + "/.tmp", cores);
+            if (!why.empty()) {
+                std::fprintf(stderr, "assetgen: %s: %s\n", atlasTable.c_str(), why.c_str());
+                return 1;
+            }
+            stamps.record(kAtlasIndex, atlasKey);
+            std::printf("assetgen: %zu pictures packed into atlas pages\n", packed.size());
+        }
     }
     int removed = stamps.removeStale(names);
     std::FILE* done = std::fopen((options.out + "/.stamps/pack").c_str(), "w");

@@ -22,6 +22,8 @@ std::string packAssetRoot();
 // Absolute names are kept as they are; others are joined to the first root
 // that has the file, or to the top root when none has it. Case-sensitive.
 std::string resolveAssetPath(const std::string& name);
+// The name's path in one asset folder, whether or not the file is there.
+std::string assetPathIn(const std::string& root, const std::string& name);
 // Every root's file of that name that exists, top first; the top root's path
 // alone when none has it. Absolute names give themselves.
 std::vector<std::string> assetCandidates(const std::string& name);

@@ -27,6 +27,9 @@ public:
     static constexpr int kMaxChannelCount = 64;
 
     static AudioEngine& instance();
+    // Starts loading the sound decoders' libraries on a thread of their own;
+    // hosts call it first thing, so the music finds them ready.
+    static void loadDecodersInBackground();
 
     bool open();  // false when no device opened; the engine then runs silent
     void close();
@@ -92,6 +95,7 @@ private:
     std::map<std::string, std::shared_ptr<SoundStream>> musicCache_;  // opened, ready to stream
     std::map<std::string, EffectSound> effects_;
     std::set<std::string> undecodable_;  // logged once, not tried again
+    bool decoderMissingLogged_ = false;  // FFmpeg could not be opened, told once
     std::vector<Voice> voices_;  // one per mixer channel
     unsigned nextId_ = 1;
     float effectsVolume_ = 1.0f;

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "eng/DrawnParts.h"
+
 namespace eng {
 
 // One queued decode. Pixels are premultiplied RGBA8, rows bottom-up (as a
@@ -28,12 +30,8 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     std::vector<uint8_t> takePixels() { return std::move(pixels_); }
-    // The smallest box holding every pixel that is not wholly transparent and
-    // a pixel round it, from the top-left; 0 wide for a wholly transparent picture.
-    int drawnX() const { return drawn_[0]; }
-    int drawnY() const { return drawn_[1]; }
-    int drawnWidth() const { return drawn_[2]; }
-    int drawnHeight() const { return drawn_[3]; }
+    // Where the picture is drawn and whether it is wholly opaque.
+    const DrawnParts& drawnParts() const { return drawn_; }
 
 private:
     friend class DecodePool;
@@ -48,7 +46,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::vector<uint8_t> pixels_;
-    int drawn_[4] = {0, 0, 0, 0};
+    DrawnParts drawn_;
     std::vector<std::pair<std::string, std::string>> notes_;
 };
 
@@ -66,6 +64,8 @@ public:
     int workers() const { return int(threads_.size()); }
     // Decodes queued or running now.
     size_t busy() const;
+    // Blocks until nothing is queued or running.
+    void waitIdle();
 
 private:
     DecodePool();
@@ -74,6 +74,7 @@ private:
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable idle_;
     std::deque<std::shared_ptr<PictureDecode>> queue_;
     size_t running_ = 0;
     bool stopping_ = false;

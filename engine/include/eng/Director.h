@@ -1,7 +1,9 @@
 // Owns the scene stack, the clock-driven services and one main-loop step.
 //
 // One step: actions, then per-frame updates and timers, then the scene switch
-// if one is pending, then the draw, then the autorelease pool is drained.
+// if one is pending, then the draw, then the autorelease pool is drained. A
+// transition whose pictures are still decoding waits a frame or a few, with the
+// running scene drawn and touches off, so that no frame waits for the decode.
 // Input is delivered by the host before the step. A replace takes effect at the
 // switch of the frame it was asked in; the last one asked for wins. A pending
 // scene dropped that way is cleaned up (a transition: its incoming scene); the
@@ -86,6 +88,8 @@ public:
 
 private:
     Director() = default;
+    // False while a pending transition waits for its pictures.
+    bool picturesReadyForNext();
     void switchToNextScene();
     void dropPendingScene(Scene* replacement);
     void purgeScenes();
@@ -108,6 +112,7 @@ private:
     bool nextDeltaZero_ = false;
     bool drawingEnabled_ = true;
     unsigned long frames_ = 0;
+    int heldFrames_ = 0;  // frames a pending transition has waited for its pictures
     unsigned long sceneSerial_ = 1;  // one more at every scene switch
     unsigned long claimedSerial_ = 0;
 };

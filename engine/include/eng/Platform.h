@@ -32,6 +32,14 @@ void setFixedDate(int yyyymmdd);
 void clearFixedDate();
 bool hasFixedDate();
 
+// Gives the pages the allocator keeps free back to the system, where it can
+// (after a scene's decoded pictures went to the GPU).
+void returnFreedMemory();
+// Large buffers (decoded pictures, the driver's copies of textures) are mapped
+// on their own and go back to the system when freed, so the heap does not keep
+// a scene's worth of holes. Called once, at load.
+void mapLargeBuffersApart();
+
 // strftime into a buffer of bufferSize bytes (terminator included); an empty
 // string when the text does not fit.
 std::string formatTime(const char* format, const std::tm& time, size_t bufferSize = 256);

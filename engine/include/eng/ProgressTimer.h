@@ -7,8 +7,9 @@
 // the right edge, 0.5 from the middle. A reversed bar grows from the mirrored
 // midpoint (1 - x, 1 - y).
 //
-// The sprite is not a child: the timer draws its texture, rect, colour,
-// opacity and blend itself and takes its content size from it. The timer's
+// The sprite is not a child: the timer draws its texture, rect (only the part
+// its texture holds, for a picture on an atlas page), colour, opacity and blend
+// itself and takes its content size from it. The timer's
 // own colour and opacity setters forward to the sprite.
 #pragma once
 

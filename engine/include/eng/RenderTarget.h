@@ -1,5 +1,5 @@
-// An offscreen framebuffer: a premultiplied colour texture plus a depth and
-// stencil buffer. Sizes are pixels, drawn with ortho(0..w, 0..h), so one point
+// An offscreen framebuffer: a premultiplied colour texture, and a depth and
+// stencil buffer once a 3D mesh is drawn into it. Sizes are pixels, drawn with ortho(0..w, 0..h), so one point
 // is one pixel.
 #pragma once
 
@@ -29,6 +29,9 @@ public:
 
     // +1 image of the content, upright (top row first). Null without a context.
     Image* newImage() const;
+    // Makes the depth and stencil buffer if it has none; the renderer calls
+    // it before a mesh is drawn into this target.
+    void attachDepth();
 
 private:
     RenderTarget() = default;

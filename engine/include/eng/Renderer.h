@@ -8,6 +8,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "eng/Object.h"
@@ -15,6 +17,7 @@
 
 namespace eng {
 
+class RenderTarget;
 class Texture;
 
 struct Vertex {
@@ -32,12 +35,17 @@ public:
     bool init();
     void shutdown();  // before the context goes away
     // Draws once in each state the game uses so the driver compiles its shader
-    // variants now; beginFrame() calls it on the second frame after init().
+    // variants now. After init() beginFrame() does one such draw a frame from
+    // the second frame on; this does all that are left.
     void warmUpShaders();
+    bool warmUpPending() const;
     bool ready() const { return ready_; }
     unsigned contextGeneration() const { return generation_; }
 
     // Window framebuffer, whole-frame viewport, opaque black, design-point ortho.
+    // Quads drawn on the window are held until something else is drawn (or the
+    // frame ends), then drawn in order, leaving out what lies under opaque
+    // pixels drawn above it (the clear too, when nothing of it would show).
     void beginFrame();
     void endFrame();  // flushes
 
@@ -58,7 +66,10 @@ public:
     void flush();
 
     // Flushes, saves framebuffer, viewport and projection, then binds the new ones.
-    void pushTarget(unsigned framebuffer, int widthPx, int heightPx, const Mat4& projection);
+    // owner: the render target drawn into, which makes its depth buffer when a
+    // mesh is first drawn into it.
+    void pushTarget(unsigned framebuffer, int widthPx, int heightPx, const Mat4& projection,
+                    RenderTarget* owner = nullptr);
     void popTarget();
     int targetDepth() const { return int(targets_.size()); }
     unsigned currentFramebuffer() const { return framebuffer_; }
@@ -70,6 +81,9 @@ public:
     // counting is on; off by default so the drawing path pays nothing for it.
     void setCountingFill(bool on) { countingFill_ = on; }
     double fillScreensLastFrame() const { return fillScreensLastFrame_; }
+    // The same fill by picture (its file, or its size for a picture without one;
+    // "clear" for clears), once counting is on.
+    const std::map<std::string, double>& fillByPictureLastFrame() const { return fillByPictureLastFrame_; }
 
     // RGBA8 of the bound target, rows bottom-up; flushes first.
     std::vector<uint8_t> readPixels(int x, int y, int w, int h);
@@ -85,24 +99,39 @@ private:
         unsigned framebuffer;
         int viewport[4];
         Mat4 projection;
+        RenderTarget* owner;
     };
     struct Program {
         unsigned name = 0;
         int mvp = -1;
+        Mat4 setMvp;  // what u_mvp holds, once mvpKnown
+        bool mvpKnown = false;
     };
 
     Renderer() = default;
     void scheduleWarmUp();
+    void warmUpStep();
     void deletePrograms();
     void deletePrimitives();
     bool prepareBatch(Texture* tex, BlendFunc blend, size_t vertexCount);
+    struct ListedQuad {
+        Ref<Texture> texture;
+        Vertex v[4];
+        BlendFunc blend;
+    };
     bool outsideTarget(const Vertex v[4]) const;
-    void bindProgram(const Program& program, const Mat4& mvp);
+    bool listing() const { return listingFrame_ && targets_.empty(); }
+    void batchQuad(Texture* tex, const Vertex v[4], BlendFunc blend);
+    void drawListed();
+    void settleFrame();  // the held quads and the frame's clear, before anything else
+    void clearFrameIfPending();
+    void bindProgram(Program& program, const Mat4& mvp);
     void bindTexture(unsigned name);
     void applyBlend(BlendFunc blend);
     void upload(const Vertex* v, size_t count, const uint16_t* indices, size_t indexCount);
     void setViewport(int x, int y, int w, int h);
-    void countFill(const Mat4& mvp, const Vertex* v, const uint16_t* indices, size_t indexCount);
+    void countFill(const Texture* tex, const Mat4& mvp, const Vertex* v, const uint16_t* indices,
+                   size_t indexCount);
 
     bool ready_ = false;
     unsigned generation_ = 0;
@@ -125,6 +154,7 @@ private:
 
     bool colorMask_[4] = {true, true, true, true};
     unsigned framebuffer_ = 0;
+    RenderTarget* targetOwner_ = nullptr;
     int viewport_[4] = {0, 0, 0, 0};
     Mat4 projection_;
     std::vector<Target> targets_;
@@ -132,10 +162,15 @@ private:
     int drawCallsThisFrame_ = 0;
     int drawCallsLastFrame_ = 0;
     bool countingFill_ = false;
-    bool warmUpPending_ = false;
+    bool frameClearPending_ = false;
+    bool listingFrame_ = false;
+    std::vector<ListedQuad> listed_;
+    size_t warmUpNext_ = ~size_t(0);  // the next warm-up draw; none before init()
     int framesSinceInit_ = 0;
     double fillPixelsThisFrame_ = 0;
     double fillScreensLastFrame_ = 0;
+    std::map<std::string, double> fillByPictureThisFrame_;
+    std::map<std::string, double> fillByPictureLastFrame_;
 };
 
 // Shortcut for the game (alpha-only passes into a render target).

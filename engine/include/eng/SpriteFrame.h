@@ -1,4 +1,6 @@
-// A picture region used by frame animations: a texture and a rectangle of it.
+// A picture region: a texture, the picture's rectangle on it and the part of that
+// rectangle the texture holds (an atlas page keeps only a picture's drawn part;
+// the rest of the picture is clear).
 #pragma once
 
 #include <map>
@@ -12,16 +14,19 @@ namespace eng {
 
 class SpriteFrame : public Object {
 public:
-    // The whole image of a file; null when it cannot be loaded.
+    // The picture of a file, framed on its atlas page or whole; null when it cannot be loaded.
     static SpriteFrame* createWithFile(const std::string& file);
     static SpriteFrame* create(Texture* texture, Rect rectInPixels, const std::string& file);
+    static SpriteFrame* create(Texture* texture, Rect rectInPixels, Rect storedInPixels, const std::string& file);
     Texture* getTexture() const { return texture_.get(); }
     Rect getRect() const { return rect_; }
+    Rect storedRect() const { return stored_; }
     const std::string& fileName() const { return file_; }
 
 private:
     Ref<Texture> texture_;
     Rect rect_;
+    Rect stored_;
     std::string file_;
 };
 

@@ -19,6 +19,7 @@ namespace eng {
 
 class Image;
 class PictureDecode;
+struct DrawnParts;
 
 class Texture : public Object {
 public:
@@ -66,12 +67,25 @@ public:
     bool reload();
     // Whether the GL object belongs to the current context.
     bool isCurrent() const;
-    // For a picture from the pool that is mostly transparent: the part of it
-    // that is drawn (pixels from the top-left), so sprites can leave the rest
-    // out. Waits for the pixels; false for others.
-    bool trimmed(Rect& drawnPart) const;
+    // For a picture from the pool that is not wholly opaque: the boxes of it
+    // that are drawn (none when it is wholly clear), so sprites can leave the
+    // rest out. Waits for the pixels; null for others.
+    const DrawnParts* drawnParts() const;
+    // Whether every pixel is wholly opaque; known for pictures from the pool
+    // (waits for the pixels) and from pixels, false for others.
+    bool opaque() const;
+    // Boxes of it (pixels from the top-left) where every pixel is wholly opaque,
+    // known as opaque() is; none for others.
+    const std::vector<Rect>& opaqueBoxes() const;
+    // Those overlapping the area (pixels from the top-left), looked up cheaply on a page.
+    std::vector<Rect> opaqueBoxesIn(const Rect& area) const;
     // Whether the pixels are still being decoded off the main thread.
     bool decoding() const { return decoding_ != nullptr; }
+    // Pictures from the pool whose pixels are not uploaded yet.
+    static size_t decodesPending();
+    // Uploads every pending picture the pool has finished; returns how many
+    // are still being decoded. Main thread only, like every upload.
+    static size_t uploadDecoded();
     // RGBA8, rows bottom-up as stored; empty without a context.
     std::vector<uint8_t> readPixels() const;
 
@@ -86,6 +100,10 @@ private:
     // Starts decoding the file again in the pool; false when its header cannot be read.
     bool reloadInBackground();
     void cancelDecode();
+    // Keeps where the picture is drawn and opaque.
+    void keepDrawnParts(const DrawnParts& drawn);
+    void startDecode(const std::string& path);
+    void endDecode();
 
     Source source_ = Source::Blank;
     int width_ = 0;
@@ -97,8 +115,9 @@ private:
     mutable unsigned name_ = 0;
     mutable unsigned generation_ = 0;
     std::shared_ptr<PictureDecode> decoding_;
-    bool trimmed_ = false;
-    Rect drawnPart_;
+    bool opaque_ = false;
+    std::unique_ptr<DrawnParts> drawnParts_;
+    std::vector<Rect> opaqueBoxes_;  // of a picture made from pixels
 };
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,9 @@
 
 namespace eng {
 
+class SpriteFrame;
 class Texture;
+struct AtlasEntry;
 
 class TextureCache {
 public:
@@ -24,6 +27,12 @@ public:
     // The same, decoded before it returns: null (and one log line) when the file
     // is there but cannot be decoded, for a picture whose failure must be known now.
     Texture* addImageDecoded(const std::string& name);
+    // The picture of that name framed where it lies (autoreleased): on its atlas page, unless
+    // a folder above the atlas's holds the picture's own file, or the atlas's folder holds a
+    // different file of that name; else the whole of its own file (addImage). A page that
+    // cannot be had is one log line, and its pictures come from their own files. Null when
+    // the picture cannot be had at all.
+    SpriteFrame* pictureFrame(const std::string& name);
     Texture* addImageWithKey(const std::string& key, Texture* texture);
     // Null on a miss; key is a name given to addImageWithKey, a file name or a resolved path.
     Texture* textureForKey(const std::string& key) const;
@@ -48,9 +57,12 @@ private:
     Texture* addFile(const std::string& name, bool decodeNow);
     Texture* load(const std::string& name);
     Texture* loadFromLayers(const std::vector<std::string>& paths);
+    // The page's frame of the picture; null when the page cannot be had.
+    SpriteFrame* frameOnPage(const AtlasEntry& entry, const std::string& name);
 
     std::map<std::string, Ref<Texture>> textures_;
     bool sceneChanged_ = false;
+    std::set<std::string> brokenPages_;  // logged once; their pictures come from their own files
 };
 
 }  // namespace eng

@@ -47,6 +47,13 @@ struct Rect {
     bool intersectsRect(const Rect& o) const {
         return !(maxX() < o.minX() || o.maxX() < minX() || maxY() < o.minY() || o.maxY() < minY());
     }
+    // The part both hold; 0 wide and high where they do not meet.
+    Rect overlap(const Rect& o) const {
+        const float left = minX() > o.minX() ? minX() : o.minX(), top = minY() > o.minY() ? minY() : o.minY();
+        const float right = maxX() < o.maxX() ? maxX() : o.maxX(), bottom = maxY() < o.maxY() ? maxY() : o.maxY();
+        if (left >= right || top >= bottom) return Rect(left, top, 0, 0);
+        return Rect(left, top, right - left, bottom - top);
+    }
 };
 
 struct Color3B {

@@ -32,7 +32,7 @@ void Animate::startWithTarget(Node* target) {
         return;
     }
     if (animation_->getRestoreOriginalFrame())
-        original_ = SpriteFrame::create(s->getTexture(), s->getTextureRect(), s->pictureFile());
+        original_ = s->displayFrame();
     show(0);
 }
 

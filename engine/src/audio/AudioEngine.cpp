@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "FFmpegLibrary.h"
 #include "eng/AssetPaths.h"
 #include "eng/Log.h"
 
@@ -39,6 +40,8 @@ AudioEngine& AudioEngine::instance() {
 
 AudioEngine::AudioEngine() : voices_(kFirstChannelCount) {}
 
+void AudioEngine::loadDecodersInBackground() { loadFFmpegInBackground(); }
+
 bool AudioEngine::open() {
     if (deviceOpen_) return true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -60,6 +63,7 @@ bool AudioEngine::open() {
 }
 
 void AudioEngine::close() {
+    finishLoadingFFmpeg();
     if (!deviceOpen_) return;
     Mix_HookMusic(nullptr, nullptr);
     Mix_HaltChannel(-1);
@@ -83,6 +87,13 @@ std::shared_ptr<PcmSound> AudioEngine::decodeAsset(const std::string& file) {
 
 void AudioEngine::noteUndecodable(const std::string& file, const std::string& why) {
     undecodable_.insert(file);
+    std::string noDecoder;
+    if (!file.empty() && !ffmpeg(&noDecoder)) {
+        // No file is to blame: one line for all of them.
+        if (!decoderMissingLogged_) logWarning("Audio: %s; sounds stay silent", noDecoder.c_str());
+        decoderMissingLogged_ = true;
+        return;
+    }
     noteMissingAsset(file, file.empty() ? "empty file name" : why.c_str());
 }
 

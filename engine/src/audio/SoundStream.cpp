@@ -1,28 +1,23 @@
 #include "eng/SoundStream.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/channel_layout.h>
-#include <libavutil/error.h>
-#include <libavutil/log.h>
-#include <libswresample/swresample.h>
-}
-
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cstring>
 
+#include "FFmpegLibrary.h"
 #include "eng/SoundDecoder.h"
 
 namespace eng {
 
 namespace {
 
+// Called only once open() has found the libraries.
+const FFmpeg& av() { return *ffmpeg(); }
+
 std::string ffmpegError(const char* what, int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
+    av().av_strerror(code, text, sizeof text);
     return std::string(what) + " (" + text + ")";
 }
 
@@ -40,11 +35,12 @@ struct StreamDecoder {
     bool flushed = false;  // the end of the file was sent to the decoder
 
     ~StreamDecoder() {
-        av_frame_free(&frame);
-        av_packet_free(&packet);
-        swr_free(&resampler);
-        avcodec_free_context(&codec);
-        avformat_close_input(&format);
+        if (!ffmpeg()) return;  // nothing was made
+        av().av_frame_free(&frame);
+        av().av_packet_free(&packet);
+        av().swr_free(&resampler);
+        av().avcodec_free_context(&codec);
+        av().avformat_close_input(&format);
     }
 };
 
@@ -60,18 +56,18 @@ bool openInput(StreamDecoder& s, const std::string& path, std::string& why) {
         why = "not a regular file";
         return false;
     }
-    int rc = avformat_open_input(&s.format, path.c_str(), nullptr, nullptr);
+    int rc = av().avformat_open_input(&s.format, path.c_str(), nullptr, nullptr);
     if (rc < 0) {
         why = ffmpegError("unknown or damaged container", rc);
         return false;
     }
-    rc = avformat_find_stream_info(s.format, nullptr);
+    rc = av().avformat_find_stream_info(s.format, nullptr);
     if (rc < 0) {
         why = ffmpegError("unreadable stream info", rc);
         return false;
     }
     const AVCodec* decoder = nullptr;
-    s.streamIndex = av_find_best_stream(s.format, AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
+    s.streamIndex = av().av_find_best_stream(s.format, AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
     if (s.streamIndex < 0 || !decoder) {
         why = "no decodable audio stream";
         return false;
@@ -81,19 +77,19 @@ bool openInput(StreamDecoder& s, const std::string& path, std::string& why) {
 
 bool openDecoder(StreamDecoder& s, std::string& why) {
     const AVCodecParameters* params = s.format->streams[s.streamIndex]->codecpar;
-    const AVCodec* decoder = avcodec_find_decoder(params->codec_id);
-    s.codec = avcodec_alloc_context3(decoder);
-    if (!s.codec || avcodec_parameters_to_context(s.codec, params) < 0) {
+    const AVCodec* decoder = av().avcodec_find_decoder(params->codec_id);
+    s.codec = av().avcodec_alloc_context3(decoder);
+    if (!s.codec || av().avcodec_parameters_to_context(s.codec, params) < 0) {
         why = "cannot set up the decoder";
         return false;
     }
-    int rc = avcodec_open2(s.codec, decoder, nullptr);
+    int rc = av().avcodec_open2(s.codec, decoder, nullptr);
     if (rc < 0) {
         why = ffmpegError("cannot open the decoder", rc);
         return false;
     }
-    s.packet = av_packet_alloc();
-    s.frame = av_frame_alloc();
+    s.packet = av().av_packet_alloc();
+    s.frame = av().av_frame_alloc();
     if (!s.packet || !s.frame) {
         why = "out of memory";
         return false;
@@ -107,16 +103,16 @@ bool openResampler(StreamDecoder& s, const AVFrame* first, std::string& why) {
     const bool named = given.order == AV_CHANNEL_ORDER_NATIVE || given.order == AV_CHANNEL_ORDER_CUSTOM;
     AVChannelLayout inLayout{};
     if (named && given.nb_channels > 0)
-        av_channel_layout_copy(&inLayout, &given);
+        av().av_channel_layout_copy(&inLayout, &given);
     else
-        av_channel_layout_default(&inLayout, given.nb_channels > 0 ? given.nb_channels : 1);
+        av().av_channel_layout_default(&inLayout, given.nb_channels > 0 ? given.nb_channels : 1);
     AVChannelLayout outLayout{};
-    av_channel_layout_default(&outLayout, PcmSound::kChannels);
-    int rc = swr_alloc_set_opts2(&s.resampler, &outLayout, AV_SAMPLE_FMT_S16, PcmSound::kRate, &inLayout,
+    av().av_channel_layout_default(&outLayout, PcmSound::kChannels);
+    int rc = av().swr_alloc_set_opts2(&s.resampler, &outLayout, AV_SAMPLE_FMT_S16, PcmSound::kRate, &inLayout,
                                  AVSampleFormat(first->format), first->sample_rate, 0, nullptr);
-    av_channel_layout_uninit(&inLayout);
-    av_channel_layout_uninit(&outLayout);
-    if (rc < 0 || (rc = swr_init(s.resampler)) < 0) {
+    av().av_channel_layout_uninit(&inLayout);
+    av().av_channel_layout_uninit(&outLayout);
+    if (rc < 0 || (rc = av().swr_init(s.resampler)) < 0) {
         why = ffmpegError("cannot convert its sample format", rc);
         return false;
     }
@@ -128,12 +124,12 @@ bool openResampler(StreamDecoder& s, const AVFrame* first, std::string& why) {
 bool appendConverted(StreamDecoder& s, const AVFrame* frame, std::vector<int16_t>& out) {
     const uint8_t** input = frame ? const_cast<const uint8_t**>(frame->extended_data) : nullptr;
     const int inFrames = frame ? frame->nb_samples : 0;
-    const int room = swr_get_out_samples(s.resampler, inFrames);
+    const int room = av().swr_get_out_samples(s.resampler, inFrames);
     if (room <= 0) return true;
     const size_t start = out.size();
     out.resize(start + size_t(room) * PcmSound::kChannels);
     uint8_t* dest = reinterpret_cast<uint8_t*>(out.data() + start);
-    const int made = swr_convert(s.resampler, &dest, room, input, inFrames);
+    const int made = av().swr_convert(s.resampler, &dest, room, input, inFrames);
     out.resize(start + size_t(made > 0 ? made : 0) * PcmSound::kChannels);
     return made >= 0;
 }
@@ -141,7 +137,7 @@ bool appendConverted(StreamDecoder& s, const AVFrame* frame, std::vector<int16_t
 // Pulls every frame the decoder has ready into out. False on a conversion failure.
 bool drainDecoder(StreamDecoder& s, std::vector<int16_t>& out, std::string& why) {
     for (;;) {
-        int rc = avcodec_receive_frame(s.codec, s.frame);
+        int rc = av().avcodec_receive_frame(s.codec, s.frame);
         if (rc == AVERROR(EAGAIN) || rc == AVERROR_EOF) return true;
         if (rc < 0) {
             ++s.badPackets;
@@ -149,7 +145,7 @@ bool drainDecoder(StreamDecoder& s, std::vector<int16_t>& out, std::string& why)
         }
         if (!s.resampler && !openResampler(s, s.frame, why)) return false;
         bool ok = appendConverted(s, s.frame, out);
-        av_frame_unref(s.frame);
+        av().av_frame_unref(s.frame);
         if (!ok) {
             why = "sample conversion failed";
             return false;
@@ -161,15 +157,15 @@ bool drainDecoder(StreamDecoder& s, std::vector<int16_t>& out, std::string& why)
 // False once there is nothing more to feed.
 bool feedPacket(StreamDecoder& s) {
     for (;;) {
-        if (av_read_frame(s.format, s.packet) < 0) {
+        if (av().av_read_frame(s.format, s.packet) < 0) {
             if (s.flushed) return false;
-            avcodec_send_packet(s.codec, nullptr);
+            av().avcodec_send_packet(s.codec, nullptr);
             s.flushed = true;
             return true;
         }
         const bool ours = s.packet->stream_index == s.streamIndex;
-        if (ours && avcodec_send_packet(s.codec, s.packet) < 0) ++s.badPackets;
-        av_packet_unref(s.packet);
+        if (ours && av().avcodec_send_packet(s.codec, s.packet) < 0) ++s.badPackets;
+        av().av_packet_unref(s.packet);
         if (ours) return true;
     }
 }
@@ -179,7 +175,7 @@ bool feedPacket(StreamDecoder& s) {
 int64_t streamLengthFrames(const StreamDecoder& s) {
     const AVStream* stream = s.format->streams[s.streamIndex];
     if (stream->duration == AV_NOPTS_VALUE || stream->duration <= 0) return -1;
-    const int64_t frames = av_rescale_q(stream->duration, stream->time_base, AVRational{1, PcmSound::kRate});
+    const int64_t frames = av().av_rescale_q(stream->duration, stream->time_base, AVRational{1, PcmSound::kRate});
     return frames > 0 ? frames : -1;
 }
 
@@ -189,8 +185,10 @@ SoundStream::SoundStream() = default;
 SoundStream::~SoundStream() = default;
 
 bool SoundStream::open(const std::string& path, std::string& why) {
-    av_log_set_level(AV_LOG_QUIET);  // our callers log one line per bad file
     why.clear();
+    decoder_.reset();
+    if (!ffmpeg(&why)) return false;
+    av().av_log_set_level(AV_LOG_QUIET);  // our callers log one line per bad file
     decoder_ = std::make_unique<StreamDecoder>();
     pending_.clear();
     pendingRead_ = 0;
@@ -253,12 +251,12 @@ bool SoundStream::rewind() {
     // The stream may start before zero (the encoder's priming frames): seek
     // to its real start so the decoder primes and trims as on the first pass.
     AVStream* stream = s.format->streams[s.streamIndex];
-    const AVIndexEntry* first = avformat_index_get_entry(stream, 0);
+    const AVIndexEntry* first = av().avformat_index_get_entry(stream, 0);
     int64_t start = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;
     if (first) start = std::min(start, first->timestamp);
-    if (avformat_seek_file(s.format, s.streamIndex, INT64_MIN, start, start, 0) < 0) return false;
-    avcodec_flush_buffers(s.codec);
-    swr_free(&s.resampler);  // made again from the first frame: drops its tail
+    if (av().avformat_seek_file(s.format, s.streamIndex, INT64_MIN, start, start, 0) < 0) return false;
+    av().avcodec_flush_buffers(s.codec);
+    av().swr_free(&s.resampler);  // made again from the first frame: drops its tail
     s.flushed = false;
     pending_.clear();
     pendingRead_ = 0;

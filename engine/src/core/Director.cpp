@@ -3,6 +3,7 @@
 #include "eng/GLView.h"
 #include "eng/Log.h"
 #include "eng/Renderer.h"
+#include "eng/Texture.h"
 #include "eng/TransitionScene.h"
 #include "eng/TextureCache.h"
 
@@ -10,6 +11,9 @@ namespace eng {
 
 namespace {
 Director* g_director = nullptr;
+// The longest a transition waits for its pictures before it starts anyway
+// (and its first frame waits for the rest).
+constexpr int kMaxHeldFrames = 30;
 }
 
 Director* Director::getInstance() {
@@ -156,7 +160,25 @@ void Director::startAnimation() {
     nextDeltaZero_ = true;
 }
 
+bool Director::picturesReadyForNext() {
+    // A transition starts once the pool has decoded the pictures its build
+    // asked for, so no frame waits for them: until then the running scene
+    // stays on screen, untouchable, and what is decoded is uploaded frame by
+    // frame. The incoming scene's clock starts when the transition runs.
+    if (!next_->isTransition()) return true;
+    if (heldFrames_ == 0 && Texture::decodesPending() == 0) return true;
+    const bool decoded = Texture::uploadDecoded() == 0;
+    if (heldFrames_ > 0 && (decoded || heldFrames_ >= kMaxHeldFrames)) return true;
+    if (heldFrames_ == 0) touchDispatcher_.setDispatchEvents(false);
+    ++heldFrames_;
+    return false;
+}
+
 void Director::switchToNextScene() {
+    if (heldFrames_ > 0) {
+        heldFrames_ = 0;
+        touchDispatcher_.setDispatchEvents(true);  // a transition turns them off again
+    }
     Ref<Scene> old = running_;
     Ref<Scene> incoming = next_;
     const bool push = nextIsPush_;
@@ -198,7 +220,7 @@ void Director::mainLoop(float dt) {
         actionManager_.update(dt);
         scheduler_.update(dt);
     }
-    if (next_ && !ended_) switchToNextScene();
+    if (next_ && !ended_ && picturesReadyForNext()) switchToNextScene();
     if (!ended_ && drawingEnabled_ && view_) drawScene();
     AutoreleasePool::instance().drain();
     actionManager_.beginFrame();
@@ -220,7 +242,12 @@ void Director::setDefaultGLState() { Renderer::instance().restoreDefaultState();
 void Director::purgeScenes() {
     Ref<Scene> running = running_;
     running_.reset();
+    if (next_) dropPendingScene(nullptr);
     next_.reset();
+    if (heldFrames_ > 0) {
+        heldFrames_ = 0;
+        touchDispatcher_.setDispatchEvents(true);
+    }
     if (running && running->isRunning()) {
         running->onExitTransitionDidStart();
         running->onExit();

@@ -72,6 +72,8 @@ std::string resolveAssetPath(const std::string& name) {
     return joinRoot(dirs.front(), name);
 }
 
+std::string assetPathIn(const std::string& root, const std::string& name) { return joinRoot(root, name); }
+
 std::vector<std::string> assetCandidates(const std::string& name) {
     if (name.empty() || name[0] == '/') return {name};
     std::vector<std::string> paths;

@@ -2,6 +2,9 @@
 
 #include <pwd.h>
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <cctype>
 #include <cstdlib>
@@ -126,6 +129,19 @@ std::string formatTime(const char* format, const std::tm& time, size_t bufferSiz
     const size_t length = std::strftime(buffer.data(), bufferSize, format, &time);
     buffer.resize(length);
     return buffer;
+}
+
+void mapLargeBuffersApart() {
+#ifdef __GLIBC__
+    // A fixed threshold: glibc would otherwise raise it after each such buffer is freed.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
+void returnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace eng

@@ -12,6 +12,8 @@
 #include <cstring>
 
 #include "eng/AssetPaths.h"
+#include "eng/AtlasIndex.h"
+#include "eng/Platform.h"
 #include "eng/Texture.h"
 
 namespace eng {
@@ -27,39 +29,6 @@ unsigned workerCount() {
 
 uint32_t bigEndian(const unsigned char* p) {
     return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
-}
-
-// Box of the pixels with any alpha and one pixel round them (what linear
-// sampling blends in at the edge): x, y (from the top), width, height.
-void drawnBox(const std::vector<uint8_t>& bottomUp, int w, int h, int box[4]) {
-    int x0 = w, x1 = -1, top = h, bottom = -1;
-    for (int row = 0; row < h; ++row) {
-        const uint8_t* p = &bottomUp[size_t(row) * size_t(w) * 4];
-        int first = -1, last = -1;
-        for (int x = 0; x < w; ++x)
-            if (p[size_t(x) * 4 + 3]) {
-                if (first < 0) first = x;
-                last = x;
-            }
-        if (first < 0) continue;
-        const int y = h - 1 - row;
-        x0 = std::min(x0, first);
-        x1 = std::max(x1, last);
-        top = std::min(top, y);
-        bottom = std::max(bottom, y);
-    }
-    if (x1 < 0) {
-        box[0] = box[1] = box[2] = box[3] = 0;
-        return;
-    }
-    x0 = std::max(0, x0 - 1);
-    top = std::max(0, top - 1);
-    x1 = std::min(w - 1, x1 + 1);
-    bottom = std::min(h - 1, bottom + 1);
-    box[0] = x0;
-    box[1] = top;
-    box[2] = x1 - x0 + 1;
-    box[3] = bottom - top + 1;
 }
 
 }  // namespace
@@ -95,10 +64,10 @@ void PictureDecode::run() {
     int w = 0, h = 0;
     bool ok = Texture::decodeForUpload(path_, pixels, w, h);
     deferMissingAssetNotes(nullptr);
-    int box[4] = {0, 0, w, h};
-    if (ok) drawnBox(pixels, w, h, box);
+    DrawnParts drawn;
+    if (ok) drawn = findDrawnParts(pixels, w, h, picturesOnPage(path_));
     std::lock_guard<std::mutex> lock(mutex_);
-    std::copy(box, box + 4, drawn_);
+    drawn_ = std::move(drawn);
     ok_ = ok;
     width_ = w;
     height_ = h;
@@ -124,6 +93,9 @@ DecodePool& DecodePool::instance() {
 }
 
 DecodePool::DecodePool() {
+    // A picture's pixels are mapped and given back whole when freed, so no worker's
+    // arena keeps the memory of the largest pages it decoded.
+    mapLargeBuffersApart();
     // Loads the PNG decoder here, once, before any worker may use it.
     IMG_Init(IMG_INIT_PNG);
     for (unsigned i = 0; i < workerCount(); ++i) threads_.emplace_back([this] { work(); });
@@ -176,6 +148,11 @@ size_t DecodePool::busy() const {
     return queue_.size() + running_;
 }
 
+void DecodePool::waitIdle() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    idle_.wait(lock, [this] { return queue_.empty() && running_ == 0; });
+}
+
 void DecodePool::work() {
     for (;;) {
         std::shared_ptr<PictureDecode> job;
@@ -189,7 +166,7 @@ void DecodePool::work() {
         }
         job->run();
         std::lock_guard<std::mutex> lock(mutex_);
-        --running_;
+        if (--running_ == 0 && queue_.empty()) idle_.notify_all();
     }
     SDL_TLSCleanup();  // the decoder's error text lives in this thread's storage
 }

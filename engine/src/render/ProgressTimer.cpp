@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
+#include <utility>
 
 #include "eng/Renderer.h"
 
@@ -28,6 +30,31 @@ Vec2 edgeHit(Vec2 c, float angle) {
     float tx = dir.x > eps ? (1 - c.x) / dir.x : dir.x < -eps ? -c.x / dir.x : inf;
     float ty = dir.y > eps ? (1 - c.y) / dir.y : dir.y < -eps ? -c.y / dir.y : inf;
     return clampToUnit(c + dir * std::min(tx, ty));
+}
+
+// The part of a polygon on one side of an axis-aligned line (axis 0: x = bound, 1: y = bound).
+std::vector<Vec2> clipToSide(const std::vector<Vec2>& polygon, int axis, float bound, bool keepAbove) {
+    std::vector<Vec2> kept;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        const float av = axis ? a.y : a.x, bv = axis ? b.y : b.x;
+        const bool aIn = keepAbove ? av >= bound : av <= bound, bIn = keepAbove ? bv >= bound : bv <= bound;
+        if (aIn) kept.push_back(a);
+        if (aIn != bIn) kept.push_back(a + (b - a) * ((bound - av) / (bv - av)));
+    }
+    return kept;
+}
+
+// The outline's fan cut to a box of the unit square, as triangles (three points each).
+std::vector<Vec2> fanInBox(const std::vector<Vec2>& outline, float x0, float y0, float x1, float y1) {
+    std::vector<Vec2> triangles;
+    for (size_t k = 1; k + 1 < outline.size(); ++k) {
+        std::vector<Vec2> piece = {outline[0], outline[k], outline[k + 1]};
+        piece = clipToSide(clipToSide(piece, 0, x0, true), 0, x1, false);
+        piece = clipToSide(clipToSide(piece, 1, y0, true), 1, y1, false);
+        for (size_t j = 1; j + 1 < piece.size(); ++j) triangles.insert(triangles.end(), {piece[0], piece[j], piece[j + 1]});
+    }
+    return triangles;
 }
 
 }  // namespace
@@ -115,17 +142,31 @@ void ProgressTimer::draw(Renderer& renderer, const AffineTransform& t) {
     if (sprite_->isFlipX()) std::swap(u0, u1);
     if (sprite_->isFlipY()) std::swap(vBottom, vTop);
 
+    // Only the part of the rect the texture holds is drawn (an atlas page holds a picture's
+    // drawn part; the rest is clear), as a box of the unit square, origin bottom-left.
+    const Rect stored = sprite_->storedRect();
+    float x0 = (stored.minX() - rect.minX()) / rect.size.width, x1 = (stored.maxX() - rect.minX()) / rect.size.width;
+    float y0 = (rect.maxY() - stored.maxY()) / rect.size.height, y1 = (rect.maxY() - stored.minY()) / rect.size.height;
+    if (sprite_->isFlipX()) std::tie(x0, x1) = std::make_pair(1 - x1, 1 - x0);
+    if (sprite_->isFlipY()) std::tie(y0, y1) = std::make_pair(1 - y1, 1 - y0);
+    const bool whole = x0 <= 0 && y0 <= 0 && x1 >= 1 && y1 >= 1;
+    const std::vector<Vec2> points = whole ? outline : fanInBox(outline, x0, y0, x1, y1);
+    if (points.size() < 3) return;
+
     const Size size = contentSize_;
     std::vector<Vertex> vertices;
-    vertices.reserve(outline.size());
-    for (const Vec2& p : outline) {
+    vertices.reserve(points.size());
+    for (const Vec2& p : points) {
         const Vec2 world = t.apply({p.x * size.width, p.y * size.height});
         vertices.push_back({world.x, world.y, 0, c.r, c.g, c.b, a, u0 + (u1 - u0) * p.x,
                             vBottom + (vTop - vBottom) * p.y});
     }
     std::vector<uint16_t> indices;
-    for (size_t k = 1; k + 1 < vertices.size(); ++k)
-        indices.insert(indices.end(), {0, uint16_t(k), uint16_t(k + 1)});
+    if (whole) {
+        for (size_t k = 1; k + 1 < vertices.size(); ++k) indices.insert(indices.end(), {0, uint16_t(k), uint16_t(k + 1)});
+    } else {
+        for (size_t k = 0; k < vertices.size(); ++k) indices.push_back(uint16_t(k));
+    }
     renderer.drawTriangles(tex, vertices.data(), vertices.size(), indices.data(), indices.size(),
                            sprite_->getBlendFunc());
 }

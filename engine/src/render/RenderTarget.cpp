@@ -52,13 +52,9 @@ bool RenderTarget::ensureFramebuffer() {
 
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    glGenRenderbuffers(1, &depth_);
-    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width_, height_);
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_->glName(), 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_);
     GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
     generation_ = renderer.contextGeneration();
@@ -68,6 +64,19 @@ bool RenderTarget::ensureFramebuffer() {
         return false;
     }
     return true;
+}
+
+void RenderTarget::attachDepth() {
+    Renderer& renderer = Renderer::instance();
+    if (depth_ || !framebuffer_ || !renderer.ready() || generation_ != renderer.contextGeneration()) return;
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glGenRenderbuffers(1, &depth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width_, height_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
 }
 
 void RenderTarget::begin() {
@@ -80,7 +89,7 @@ void RenderTarget::begin() {
         return;
     }
     Renderer::instance().pushTarget(framebuffer_, width_, height_,
-                                    Mat4::ortho(0, float(width_), 0, float(height_), -1024, 1024));
+                                    Mat4::ortho(0, float(width_), 0, float(height_), -1024, 1024), this);
     active_ = true;
     blank_ = false;
 }

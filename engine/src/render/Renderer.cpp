@@ -6,9 +6,11 @@
 #include <cmath>
 #include <cstddef>
 
+#include "CoverGrid.h"
 #include "eng/GLView.h"
 #include "eng/Log.h"
 #include "eng/PictureFile.h"
+#include "eng/RenderTarget.h"
 #include "eng/Texture.h"
 
 namespace eng {
@@ -98,6 +100,97 @@ double clippedArea(ScreenPoint a, ScreenPoint b, ScreenPoint c, const int viewpo
     return box > 0 ? area * inside / box : 0;
 }
 
+// A blend that puts an opaque source pixel in place of what is there.
+bool replacesWhereOpaque(BlendFunc blend) {
+    return (blend.src == BlendFactor::One || blend.src == BlendFactor::SrcAlpha) &&
+           (blend.dst == BlendFactor::OneMinusSrcAlpha || blend.dst == BlendFactor::Zero);
+}
+
+// A listed quad on the viewport: corners in the order given, and its box.
+struct QuadOnScreen {
+    ScreenPoint p[4];  // bottom-left, bottom-right, top-left, top-right
+    PixelBox box;
+    bool upright;  // a rectangle with sides along the axes
+};
+
+QuadOnScreen onScreen(const Mat4& m, const Vertex v[4], const int viewport[4]) {
+    QuadOnScreen q;
+    for (int i = 0; i < 4; ++i) q.p[i] = toViewport(m, v[i], viewport);
+    q.box = {std::min({q.p[0].x, q.p[1].x, q.p[2].x, q.p[3].x}), std::min({q.p[0].y, q.p[1].y, q.p[2].y, q.p[3].y}),
+             std::max({q.p[0].x, q.p[1].x, q.p[2].x, q.p[3].x}), std::max({q.p[0].y, q.p[1].y, q.p[2].y, q.p[3].y})};
+    auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+    q.upright = same(q.p[0].x, q.p[2].x) && same(q.p[1].x, q.p[3].x) && same(q.p[0].y, q.p[1].y) &&
+                same(q.p[2].y, q.p[3].y) && !same(q.p[0].x, q.p[1].x) && !same(q.p[0].y, q.p[2].y);
+    return q;
+}
+
+bool oneColour(const Vertex v[4]) {
+    for (int i = 1; i < 4; ++i)
+        if (v[i].r != v[0].r || v[i].g != v[0].g || v[i].b != v[0].b || v[i].a != v[0].a) return false;
+    return true;
+}
+
+// Where along the quad (0 at its first corner, 1 at its second) the screen
+// coordinate lies; the box's own edges give exactly 0 or 1.
+float along(float at, float first, float second, float boxLow, float boxHigh) {
+    if (at == boxLow) return first <= second ? 0.0f : 1.0f;
+    if (at == boxHigh) return first <= second ? 1.0f : 0.0f;
+    return (at - first) / (second - first);
+}
+
+float lerp(float a, float b, float t) { return t == 0 ? a : t == 1 ? b : a + (b - a) * t; }
+
+Vertex pointOf(const Vertex v[4], float s, float t) {
+    auto mix = [&](float Vertex::*field) {
+        return lerp(lerp(v[0].*field, v[1].*field, s), lerp(v[2].*field, v[3].*field, s), t);
+    };
+    Vertex out = v[0];
+    out.x = mix(&Vertex::x);
+    out.y = mix(&Vertex::y);
+    out.z = mix(&Vertex::z);
+    out.u = mix(&Vertex::u);
+    out.v = mix(&Vertex::v);
+    return out;
+}
+
+// The part of an upright quad that lies on the screen box `part`.
+void cutQuad(const Vertex v[4], const QuadOnScreen& q, const PixelBox& part, Vertex out[4]) {
+    const float s0 = along(part.x0, q.p[0].x, q.p[1].x, q.box.x0, q.box.x1);
+    const float s1 = along(part.x1, q.p[0].x, q.p[1].x, q.box.x0, q.box.x1);
+    const float t0 = along(part.y0, q.p[0].y, q.p[2].y, q.box.y0, q.box.y1);
+    const float t1 = along(part.y1, q.p[0].y, q.p[2].y, q.box.y0, q.box.y1);
+    out[0] = pointOf(v, s0, t0);
+    out[1] = pointOf(v, s1, t0);
+    out[2] = pointOf(v, s0, t1);
+    out[3] = pointOf(v, s1, t1);
+}
+
+// Hides the tiles under the opaque pixels of an upright quad whose pixels
+// replace what is under them.
+void coverWith(CoverGrid& grid, Texture* tex, const Vertex v[4], const QuadOnScreen& q) {
+    const float tw = float(tex->width()), th = float(tex->height());
+    const float du = v[1].u - v[0].u, dv = v[2].v - v[0].v;
+    // Only a picture lying along the quad's sides (u across, v up), not turned in it.
+    if (du == 0 || dv == 0 || v[2].u != v[0].u || v[1].v != v[0].v || tw <= 0 || th <= 0) return;
+    const float uLow = std::min(v[0].u, v[1].u), uHigh = std::max(v[0].u, v[1].u);
+    const float vLow = std::min(v[0].v, v[2].v), vHigh = std::max(v[0].v, v[2].v);
+    // The texels the quad shows (on an atlas page, its picture's part of the page).
+    const Rect shown(uLow * tw, (1 - vHigh) * th, (uHigh - uLow) * tw, (vHigh - vLow) * th);
+    for (const Rect& box : tex->opaqueBoxesIn(shown)) {
+        // A texel in from an inner edge, so linear sampling reads only opaque texels.
+        const float left = box.minX() > 0 ? box.minX() + 1 : 0, right = box.maxX() < tw ? box.maxX() - 1 : tw;
+        const float top = box.minY() > 0 ? box.minY() + 1 : 0, bottom = box.maxY() < th ? box.maxY() - 1 : th;
+        const float u0 = std::max(uLow, left / tw), u1 = std::min(uHigh, right / tw);
+        const float v0 = std::max(vLow, 1 - bottom / th), v1 = std::min(vHigh, 1 - top / th);
+        if (u0 >= u1 || v0 >= v1) continue;
+        const float xa = q.p[0].x + (u0 - v[0].u) / du * (q.p[1].x - q.p[0].x);
+        const float xb = q.p[0].x + (u1 - v[0].u) / du * (q.p[1].x - q.p[0].x);
+        const float ya = q.p[0].y + (v0 - v[0].v) / dv * (q.p[2].y - q.p[0].y);
+        const float yb = q.p[0].y + (v1 - v[0].v) / dv * (q.p[2].y - q.p[0].y);
+        grid.cover({std::min(xa, xb), std::min(ya, yb), std::max(xa, xb), std::max(ya, yb)});
+    }
+}
+
 GLuint compileShader(GLenum kind, const char* source) {
     GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
@@ -161,6 +254,10 @@ bool Renderer::init() {
     batchTexture_.reset();
     targets_.clear();
     framebuffer_ = 0;
+    frameClearPending_ = false;
+    listingFrame_ = false;
+    listed_.clear();
+    targetOwner_ = nullptr;
     ready_ = true;
     reloadDefaultShaders();
     reinitPrimitives();
@@ -177,6 +274,7 @@ bool Renderer::init() {
 
 void Renderer::shutdown() {
     if (!ready_) return;
+    listed_.clear();
     vertices_.clear();
     indices_.clear();
     batchTexture_.reset();
@@ -271,6 +369,7 @@ void Renderer::restoreDefaultState() {
 
 void Renderer::invalidateStateCache() {
     boundProgram_ = 0;
+    sprite_.mvpKnown = mesh_.mvpKnown = false;
     boundTexture_ = 0;
     blendKnown_ = false;
     if (!ready_) return;
@@ -290,20 +389,25 @@ void Renderer::setViewport(int x, int y, int w, int h) {
     glViewport(x, y, w, h);
 }
 
-void Renderer::countFill(const Mat4& mvp, const Vertex* v, const uint16_t* indices, size_t indexCount) {
+void Renderer::countFill(const Texture* tex, const Mat4& mvp, const Vertex* v, const uint16_t* indices,
+                         size_t indexCount) {
+    double pixels = 0;
     for (size_t i = 0; i + 2 < indexCount; i += 3)
-        fillPixelsThisFrame_ += clippedArea(toViewport(mvp, v[indices[i]], viewport_),
-                                            toViewport(mvp, v[indices[i + 1]], viewport_),
-                                            toViewport(mvp, v[indices[i + 2]], viewport_), viewport_);
+        pixels += clippedArea(toViewport(mvp, v[indices[i]], viewport_), toViewport(mvp, v[indices[i + 1]], viewport_),
+                              toViewport(mvp, v[indices[i + 2]], viewport_), viewport_);
+    fillPixelsThisFrame_ += pixels;
+    std::string picture = "white";
+    if (tex && !tex->path().empty())
+        picture = tex->path().substr(tex->path().find_last_of('/') + 1);
+    else if (tex)
+        picture = std::to_string(tex->width()) + "x" + std::to_string(tex->height());
+    fillByPictureThisFrame_[picture] += pixels;
 }
 
 void Renderer::beginFrame() {
     if (!ready_) return;
     flush();
-    if (warmUpPending_ && framesSinceInit_ > 0) {
-        warmUpPending_ = false;
-        warmUpShaders();
-    }
+    if (framesSinceInit_ > 0) warmUpStep();
     if (!targets_.empty()) {
         log("Renderer: %d render targets were left open; closing them", int(targets_.size()));
         targets_.clear();
@@ -312,25 +416,44 @@ void Renderer::beginFrame() {
     Size frame = view ? view->frameSize() : Size(1, 1);
     Size design = view ? view->designSize() : frame;
     framebuffer_ = 0;
+    targetOwner_ = nullptr;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     const Vec2 origin = view ? view->frameOrigin() : Vec2();
     setViewport(int(origin.x), int(origin.y), int(frame.width), int(frame.height));
     projection_ = Mat4::ortho(0, design.width, 0, design.height, -1024, 1024);
+    frameClearPending_ = true;
+    listingFrame_ = true;
+}
+
+void Renderer::settleFrame() {
+    drawListed();
+    clearFrameIfPending();
+}
+
+void Renderer::clearFrameIfPending() {
+    if (!frameClearPending_) return;
+    frameClearPending_ = false;
     clearTarget(0, 0, 0, 1);
 }
 
 void Renderer::clearTarget(float r, float g, float b, float a) {
+    frameClearPending_ = false;  // this clear replaces it
     flush();
     if (!ready_) return;
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(r, g, b, a);
     // Depth is cleared by the one draw that tests it; nothing uses the stencil.
     glClear(GL_COLOR_BUFFER_BIT);
-    if (countingFill_) fillPixelsThisFrame_ += double(viewport_[2]) * double(viewport_[3]);
+    if (countingFill_) {
+        fillPixelsThisFrame_ += double(viewport_[2]) * double(viewport_[3]);
+        fillByPictureThisFrame_["clear"] += double(viewport_[2]) * double(viewport_[3]);
+    }
     glColorMask(colorMask_[0], colorMask_[1], colorMask_[2], colorMask_[3]);
 }
 
 void Renderer::endFrame() {
+    settleFrame();
+    listingFrame_ = false;
     flush();
     drawCallsLastFrame_ = drawCallsThisFrame_;
     drawCallsThisFrame_ = 0;
@@ -339,6 +462,10 @@ void Renderer::endFrame() {
     Size frame = view ? view->frameSize() : Size(1, 1);
     fillScreensLastFrame_ = fillPixelsThisFrame_ / std::max(1.0, double(frame.width) * double(frame.height));
     fillPixelsThisFrame_ = 0;
+    const double screen = std::max(1.0, double(frame.width) * double(frame.height));
+    fillByPictureLastFrame_.clear();
+    for (const auto& [picture, pixels] : fillByPictureThisFrame_) fillByPictureLastFrame_[picture] = pixels / screen;
+    fillByPictureThisFrame_.clear();
 }
 
 bool Renderer::prepareBatch(Texture* tex, BlendFunc blend, size_t vertexCount) {
@@ -377,11 +504,63 @@ bool Renderer::outsideTarget(const Vertex v[4]) const {
 }
 
 void Renderer::drawQuad(Texture* tex, const Vertex v[4], BlendFunc blend) {
-    if (!v || outsideTarget(v) || !prepareBatch(tex, blend, 4)) return;
+    if (!v || outsideTarget(v)) return;
+    if (listing()) {
+        listed_.push_back({Ref<Texture>(tex), {v[0], v[1], v[2], v[3]}, blend});
+        return;
+    }
+    batchQuad(tex, v, blend);
+}
+
+void Renderer::batchQuad(Texture* tex, const Vertex v[4], BlendFunc blend) {
+    if (!prepareBatch(tex, blend, 4)) return;
     auto base = uint16_t(vertices_.size());
     vertices_.insert(vertices_.end(), v, v + 4);
     for (uint16_t c : kQuadCorners) indices_.push_back(uint16_t(base + c));
-    if (countingFill_) countFill(projection_, v, kQuadCorners, 6);
+    if (countingFill_) countFill(tex, projection_, v, kQuadCorners, 6);
+}
+
+void Renderer::drawListed() {
+    if (listed_.empty()) return;
+    std::vector<ListedQuad> quads;
+    quads.swap(listed_);
+    const bool allChannels = colorMask_[0] && colorMask_[1] && colorMask_[2] && colorMask_[3];
+    CoverGrid grid;
+    grid.reset(viewport_[2], viewport_[3]);
+    std::vector<QuadOnScreen> screen(quads.size());
+    std::vector<std::vector<PixelBox>> showing(quads.size());
+    // From the top down: what shows of each quad, then what it hides below it.
+    for (size_t i = quads.size(); i-- > 0;) {
+        const ListedQuad& quad = quads[i];
+        QuadOnScreen& q = screen[i];
+        q = onScreen(projection_, quad.v, viewport_);
+        if (q.upright && oneColour(quad.v))
+            showing[i] = grid.showingParts(q.box);
+        else if (!grid.hidden(q.box))
+            showing[i] = {q.box};
+        Texture* tex = quad.texture.get();
+        const bool opaqueCorners = quad.v[0].a == 255 && oneColour(quad.v);
+        if (q.upright && opaqueCorners && allChannels && replacesWhereOpaque(quad.blend) && tex && tex->glName() &&
+            !tex->opaqueBoxes().empty())
+            coverWith(grid, tex, quad.v, q);
+    }
+    if (frameClearPending_ && grid.allCovered()) frameClearPending_ = false;
+    clearFrameIfPending();
+    for (size_t i = 0; i < quads.size(); ++i) {
+        const ListedQuad& quad = quads[i];
+        const std::vector<PixelBox>& parts = showing[i];
+        const PixelBox& box = screen[i].box;
+        if (parts.size() == 1 && parts[0].x0 == box.x0 && parts[0].y0 == box.y0 && parts[0].x1 == box.x1 &&
+            parts[0].y1 == box.y1) {
+            batchQuad(quad.texture.get(), quad.v, quad.blend);
+            continue;
+        }
+        for (const PixelBox& part : parts) {
+            Vertex piece[4];
+            cutQuad(quad.v, screen[i], part, piece);
+            batchQuad(quad.texture.get(), piece, quad.blend);
+        }
+    }
 }
 
 void Renderer::drawTriangles(Texture* tex, const Vertex* v, size_t count, const uint16_t* indices,
@@ -393,12 +572,13 @@ void Renderer::drawTriangles(Texture* tex, const Vertex* v, size_t count, const 
             return;
         }
     }
+    settleFrame();
     if (!prepareBatch(tex, blend, count)) return;
     batchOnlyQuads_ = false;
     auto base = uint16_t(vertices_.size());
     vertices_.insert(vertices_.end(), v, v + count);
     for (size_t i = 0; i < indexCount; ++i) indices_.push_back(uint16_t(base + indices[i]));
-    if (countingFill_) countFill(projection_, v, indices, indexCount);
+    if (countingFill_) countFill(tex, projection_, v, indices, indexCount);
 }
 
 void Renderer::drawMesh3D(Texture* tex, const Vertex* v, size_t count, const uint16_t* indices,
@@ -416,7 +596,9 @@ void Renderer::drawMesh3D(Texture* tex, const Vertex* v, size_t count, const uin
     }
     unsigned name = tex ? tex->glName() : white_;
     if (tex && name == 0) return;
+    settleFrame();
     flush();
+    if (targetOwner_) targetOwner_->attachDepth();
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -426,16 +608,20 @@ void Renderer::drawMesh3D(Texture* tex, const Vertex* v, size_t count, const uin
     upload(v, count, indices, indexCount);
     glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_SHORT, nullptr);
     ++drawCallsThisFrame_;
-    if (countingFill_) countFill(mvp, v, indices, indexCount);
+    if (countingFill_) countFill(tex, mvp, v, indices, indexCount);
     glDisable(GL_DEPTH_TEST);
 }
 
-void Renderer::bindProgram(const Program& program, const Mat4& mvp) {
+void Renderer::bindProgram(Program& program, const Mat4& mvp) {
     if (boundProgram_ != program.name) {
         glUseProgram(program.name);
         boundProgram_ = program.name;
     }
+    // A program keeps its uniforms: set the matrix only when it changes.
+    if (program.mvpKnown && std::equal(mvp.m, mvp.m + 16, program.setMvp.m)) return;
     glUniformMatrix4fv(program.mvp, 1, GL_FALSE, mvp.m);
+    program.setMvp = mvp;
+    program.mvpKnown = true;
 }
 
 void Renderer::bindTexture(unsigned name) {
@@ -462,6 +648,7 @@ void Renderer::upload(const Vertex* v, size_t count, const uint16_t* indices, si
 }
 
 void Renderer::flush() {
+    drawListed();
     if (indices_.empty()) return;
     if (ready_) {
         bindProgram(sprite_, projection_);
@@ -493,11 +680,14 @@ void Renderer::setColorMask(bool r, bool g, bool b, bool a) {
     if (ready_) glColorMask(r, g, b, a);
 }
 
-void Renderer::pushTarget(unsigned framebuffer, int widthPx, int heightPx, const Mat4& projection) {
+void Renderer::pushTarget(unsigned framebuffer, int widthPx, int heightPx, const Mat4& projection,
+                          RenderTarget* owner) {
+    settleFrame();
     flush();
-    Target saved{framebuffer_, {viewport_[0], viewport_[1], viewport_[2], viewport_[3]}, projection_};
+    Target saved{framebuffer_, {viewport_[0], viewport_[1], viewport_[2], viewport_[3]}, projection_, targetOwner_};
     targets_.push_back(saved);
     framebuffer_ = framebuffer;
+    targetOwner_ = owner;
     projection_ = projection;
     if (!ready_) return;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -513,6 +703,7 @@ void Renderer::popTarget() {
     Target saved = targets_.back();
     targets_.pop_back();
     framebuffer_ = saved.framebuffer;
+    targetOwner_ = saved.owner;
     projection_ = saved.projection;
     if (!ready_) return;
     glBindFramebuffer(GL_FRAMEBUFFER, saved.framebuffer);
@@ -520,6 +711,7 @@ void Renderer::popTarget() {
 }
 
 std::vector<uint8_t> Renderer::readPixels(int x, int y, int w, int h) {
+    settleFrame();
     flush();
     std::vector<uint8_t> pixels;
     if (!ready_ || w <= 0 || h <= 0) return pixels;

@@ -1,8 +1,11 @@
 // Draws one pixel in every state the game draws with, on the window and on a
-// render target, so the driver builds its shader variants once at start-up
-// (on the second frame, after the first one is shown) and not in the middle of
-// the first frame of a scene.
+// render target, so the driver builds its shader variants at start-up and not
+// in the middle of the first frame of a scene. A variant takes the software
+// rasteriser several milliseconds to build, so the title's frames after the
+// first one each build one, and no frame waits for more.
 #include <epoxy/gl.h>
+
+#include <vector>
 
 #include "eng/Renderer.h"
 #include "eng/Texture.h"
@@ -13,23 +16,58 @@ namespace {
 
 constexpr int kSide = 4;
 
+// Pictures, colour layers, the X-ray and nail masks, additive particles.
 const BlendFunc kBlends[] = {
     BlendFunc::premultiplied(),
     BlendFunc::straight(),
     {BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha},
+    {BlendFactor::Zero, BlendFactor::SrcAlpha},
+    {BlendFactor::SrcAlpha, BlendFactor::One},
 };
 
-struct ColorMask {
-    bool r, g, b, a;
+// One draw of the warm-up: where, with which colour mask, blend and texture.
+struct WarmUpDraw {
+    bool renderTarget;
+    bool alphaOnly;  // the colour mask of the masks drawn into render textures
+    BlendFunc blend;
+    bool textured;
+    bool mesh;  // the 3D grid of the page turn
+    bool tallPicture;  // a picture as tall as a window-sized render texture
 };
-const ColorMask kMasks[] = {{true, true, true, true}, {false, false, false, true}};
+
+const std::vector<WarmUpDraw>& warmUpDraws() {
+    static const std::vector<WarmUpDraw> draws = [] {
+        std::vector<WarmUpDraw> list;
+        for (bool renderTarget : {false, true}) {
+            for (bool alphaOnly : {false, true}) {
+                if (alphaOnly && !renderTarget) continue;  // alpha-only passes go into render textures
+                for (const BlendFunc& blend : kBlends)
+                    for (bool textured : {false, true})
+                        if (textured || !alphaOnly)
+                            list.push_back({renderTarget, alphaOnly, blend, textured, false, false});
+            }
+            // Render textures drawn as pictures and through the page turn's grid.
+            list.push_back({renderTarget, false, BlendFunc::premultiplied(), true, false, true});
+            list.push_back({renderTarget, false, BlendFunc::straight(), true, false, true});
+            list.push_back({renderTarget, false, BlendFunc::premultiplied(), true, true, true});
+        }
+        return list;
+    }();
+    return draws;
+}
 
 // Kept for the run and made with the first context, so a warm-up creates no
-// object of its own in the middle of a scene.
-Texture* warmUpPicture() {
-    static const uint8_t pixels[2 * 2 * 4] = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 0, 255, 255, 255, 255};
-    static Ref<Texture> picture = Texture::createFromPixels(pixels, 2, 2, true);
-    return picture.get();
+// object of its own in the middle of a scene. The driver builds separate
+// variants for sides that are and are not powers of two: the pictures are
+// mostly neither (3 x 3), a window-sized render texture is 768 x 1024 (3 x 4).
+Texture* warmUpPicture(bool tallAsAWindow) {
+    static const uint8_t pixels[3 * 4 * 4] = {255, 0,   0, 255, 0,   255, 0,   128, 0,   0,   255, 0,
+                                              255, 255, 255, 255, 255, 0,   0,   255, 0,   255, 0,   128,
+                                              0,   0,   255, 0,   255, 255, 255, 255, 255, 0,   0,   255,
+                                              0,   255, 0,   128, 0,   0,   255, 0,   255, 255, 255, 255};
+    static Ref<Texture> picture = Texture::createFromPixels(pixels, 3, 3, true);
+    static Ref<Texture> tall = Texture::createFromPixels(pixels, 3, 4, true);
+    return tallAsAWindow ? tall.get() : picture.get();
 }
 
 void pixelQuad(Vertex v[4]) {
@@ -40,48 +78,59 @@ void pixelQuad(Vertex v[4]) {
 }  // namespace
 
 void Renderer::scheduleWarmUp() {
-    warmUpPicture();
-    warmUpPending_ = true;
+    warmUpPicture(false);
+    warmUpPicture(true);
+    warmUpNext_ = 0;
     framesSinceInit_ = 0;
 }
 
-void Renderer::warmUpShaders() {
-    if (!ready_) return;
-    Texture* picture = warmUpPicture();
-    GLuint colour = 0, framebuffer = 0;
-    glGenTextures(1, &colour);
-    glBindTexture(GL_TEXTURE_2D, colour);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSide, kSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    invalidateStateCache();
+bool Renderer::warmUpPending() const { return warmUpNext_ < warmUpDraws().size(); }
 
+void Renderer::warmUpShaders() {
+    while (ready_ && warmUpPending()) warmUpStep();
+}
+
+void Renderer::warmUpStep() {
+    if (!ready_ || !warmUpPending()) return;
+    const WarmUpDraw& draw = warmUpDraws()[warmUpNext_++];
+    GLuint colour = 0, depth = 0, framebuffer = 0;
+    if (draw.renderTarget) {
+        // Made as a render texture is made: depth and stencil only where meshes are drawn.
+        if (draw.mesh) {
+            glGenRenderbuffers(1, &depth);
+            glBindRenderbuffer(GL_RENDERBUFFER, depth);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, kSide, kSide);
+        }
+        glGenTextures(1, &colour);
+        glBindTexture(GL_TEXTURE_2D, colour);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSide, kSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
+        if (depth) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        invalidateStateCache();
+    }
     Vertex quad[4];
     pixelQuad(quad);
     const uint16_t triangle[3] = {0, 1, 2};
     const Mat4 projection = Mat4::ortho(0, kSide, 0, kSide, -1024, 1024);
-    for (GLuint target : {0u, framebuffer}) {
-        pushTarget(target, kSide, kSide, projection);
-        for (const ColorMask& mask : kMasks) {
-            const bool alphaOnly = !mask.r;
-            if (alphaOnly && target == 0) continue;  // alpha-only passes go into render textures
-            setColorMask(mask.r, mask.g, mask.b, mask.a);
-            for (const BlendFunc& blend : kBlends)
-                for (Texture* tex : {static_cast<Texture*>(nullptr), picture}) {
-                    if (alphaOnly && !tex) continue;
-                    drawQuad(tex, quad, blend);
-                    flush();
-                }
-        }
-        setColorMask(true, true, true, true);
-        drawMesh3D(picture, quad, 4, triangle, 3, projection, BlendFunc::premultiplied());
-        clearTarget(0, 0, 0, 1);
-        popTarget();
+    Texture* picture = draw.textured ? warmUpPicture(draw.tallPicture) : nullptr;
+    pushTarget(framebuffer, kSide, kSide, projection);
+    setColorMask(!draw.alphaOnly, !draw.alphaOnly, !draw.alphaOnly, true);
+    if (draw.mesh)
+        drawMesh3D(picture, quad, 4, triangle, 3, projection, draw.blend);
+    else
+        drawQuad(picture, quad, draw.blend);
+    flush();
+    setColorMask(true, true, true, true);
+    clearTarget(0, 0, 0, 1);
+    popTarget();
+    if (draw.renderTarget) {
+        glDeleteFramebuffers(1, &framebuffer);
+        if (depth) glDeleteRenderbuffers(1, &depth);
+        glDeleteTextures(1, &colour);
     }
-    glDeleteFramebuffers(1, &framebuffer);
-    glDeleteTextures(1, &colour);
     invalidateStateCache();
     drawCallsThisFrame_ = 0;
     fillPixelsThisFrame_ = 0;

@@ -4,16 +4,17 @@
 
 namespace eng {
 
-SpriteFrame* SpriteFrame::createWithFile(const std::string& file) {
-    Texture* texture = TextureCache::instance().addImage(file);
-    if (!texture) return nullptr;
-    return create(texture, Rect(0, 0, float(texture->width()), float(texture->height())), file);
-}
+SpriteFrame* SpriteFrame::createWithFile(const std::string& file) { return TextureCache::instance().pictureFrame(file); }
 
 SpriteFrame* SpriteFrame::create(Texture* texture, Rect rectInPixels, const std::string& file) {
+    return create(texture, rectInPixels, rectInPixels, file);
+}
+
+SpriteFrame* SpriteFrame::create(Texture* texture, Rect rectInPixels, Rect storedInPixels, const std::string& file) {
     SpriteFrame* frame = new SpriteFrame();
     frame->texture_ = texture;
     frame->rect_ = rectInPixels;
+    frame->stored_ = storedInPixels;
     frame->file_ = file;
     frame->autorelease();
     return frame;

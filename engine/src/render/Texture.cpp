@@ -8,6 +8,8 @@
 #include <cstring>
 
 #include "eng/AssetPaths.h"
+#include "eng/AtlasIndex.h"
+#include "eng/DrawnParts.h"
 #include "eng/Image.h"
 #include "eng/Log.h"
 #include "eng/PictureFile.h"
@@ -37,20 +39,28 @@ size_t& uploadedTotal() {
     return bytes;
 }
 
-// Decodes a picture file to top-down RGBA8; false and why when it cannot be had.
-// Only regular files are opened and the header is checked before any pixel is allocated.
+// Decodes a picture file to RGBA8 with its rows bottom-up, the way a texture
+// stores them; false and why when it cannot be had. Only regular files are
+// opened and the header is checked before any pixel is allocated. At most the
+// file, the decoder's surface and the result are held at once.
 bool decodePicture(const std::string& path, std::vector<uint8_t>& rgba, int& w, int& h, std::string& why) {
-    std::vector<uint8_t> bytes;
-    if (!readRegularFile(path, kMaxPictureFileBytes, bytes, why)) return false;
-    if (!checkPngHeader(bytes.data(), bytes.size(), why)) return false;
-    SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    SDL_Surface* loaded = memory ? IMG_LoadTyped_RW(memory, 1, "PNG") : nullptr;
+    SDL_Surface* loaded = nullptr;
+    {
+        std::vector<uint8_t> bytes;
+        if (!readRegularFile(path, kMaxPictureFileBytes, bytes, why)) return false;
+        if (!checkPngHeader(bytes.data(), bytes.size(), why)) return false;
+        SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+        loaded = memory ? IMG_LoadTyped_RW(memory, 1, "PNG") : nullptr;
+    }
     if (!loaded) {
         why = std::string("not a readable picture (") + IMG_GetError() + ")";
         return false;
     }
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    SDL_Surface* converted = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+    }
     if (!converted) {
         why = std::string("cannot convert its pixels (") + SDL_GetError() + ")";
         return false;
@@ -66,7 +76,7 @@ bool decodePicture(const std::string& path, std::vector<uint8_t>& rgba, int& w, 
     SDL_LockSurface(converted);
     for (int y = 0; y < h; ++y) {
         const auto* row = static_cast<const uint8_t*>(converted->pixels) + size_t(y) * size_t(converted->pitch);
-        std::memcpy(&rgba[size_t(y) * size_t(w) * 4], row, size_t(w) * 4);
+        std::memcpy(&rgba[size_t(h - 1 - y) * size_t(w) * 4], row, size_t(w) * 4);
     }
     SDL_UnlockSurface(converted);
     SDL_FreeSurface(converted);
@@ -93,10 +103,8 @@ bool Texture::decodeForUpload(const std::string& resolvedPath, std::vector<uint8
 
 bool Texture::decodeForUpload(const std::string& resolvedPath, std::vector<uint8_t>& pixels, int& w, int& h,
                               std::string& why) {
-    std::vector<uint8_t> rgba;
-    if (!decodePicture(resolvedPath, rgba, w, h, why)) return false;
-    premultiply(rgba);
-    pixels = flipRows(rgba.data(), w, h);
+    if (!decodePicture(resolvedPath, pixels, w, h, why)) return false;
+    premultiply(pixels);
     return true;
 }
 
@@ -133,6 +141,9 @@ Texture* Texture::createFromPixels(const uint8_t* rgbaTopDown, int w, int h, boo
     tex->height_ = h;
     tex->premultiplied_ = premultiplied;
     tex->keptPixels_ = flipRows(rgbaTopDown, w, h);
+    tex->opaque_ = true;
+    for (size_t i = 3; i < tex->keptPixels_.size() && tex->opaque_; i += 4) tex->opaque_ = tex->keptPixels_[i] == 255;
+    if (tex->opaque_) tex->opaqueBoxes_ = {Rect(0, 0, float(w), float(h))};
     tex->pending_ = tex->keptPixels_;
     tex->upload();
     tex->autorelease();
@@ -223,11 +234,13 @@ bool Texture::reload() {
         case Source::File: {
             // A picture of a lost context comes back from the pool when it is next drawn.
             if (!isCurrent() && reloadInBackground()) return true;
-            decoding_.reset();
+            cancelDecode();
             int w = 0, h = 0;
             if (decodeForUpload(path_, pixels, w, h)) {
                 width_ = w;
                 height_ = h;
+                // The file may have changed: what was clear in it may be drawn now.
+                if (drawnParts_) keepDrawnParts(findDrawnParts(pixels, w, h, picturesOnPage(path_)));
             } else {
                 ok = false;  // keep the old picture if it still lives
                 if (isCurrent()) return false;

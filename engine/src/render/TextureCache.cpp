@@ -1,10 +1,15 @@
 #include "eng/TextureCache.h"
 
+#include <sys/stat.h>
+
 #include <map>
 #include <memory>
 
 #include "eng/AssetPaths.h"
+#include "eng/AtlasIndex.h"
 #include "eng/Log.h"
+#include "eng/Platform.h"
+#include "eng/SpriteFrame.h"
 #include "eng/Texture.h"
 
 namespace eng {
@@ -77,6 +82,44 @@ Texture* TextureCache::loadFromLayers(const std::vector<std::string>& paths) {
     return nullptr;
 }
 
+SpriteFrame* TextureCache::pictureFrame(const std::string& name) {
+    if (!name.empty() && name[0] != '/') {
+        for (const std::string& root : assetRoots()) {
+            struct stat info {};
+            const bool ownFile = ::stat(assetPathIn(root, name).c_str(), &info) == 0;
+            const AtlasEntry* entry = findAtlasEntry(root, name);
+            // A file of the name in the atlas's own folder that is not the one packed replaces it.
+            if (entry && (!ownFile || uintmax_t(info.st_size) == entry->fileBytes)) {
+                if (SpriteFrame* frame = frameOnPage(*entry, name)) return frame;
+                break;
+            }
+            if (ownFile) break;
+        }
+    }
+    Texture* texture = addImage(name);
+    if (!texture) return nullptr;
+    return SpriteFrame::create(texture, Rect(0, 0, float(texture->width()), float(texture->height())), name);
+}
+
+SpriteFrame* TextureCache::frameOnPage(const AtlasEntry& entry, const std::string& name) {
+    if (brokenPages_.count(entry.page)) return nullptr;
+    Texture* page = addImage(entry.page);  // a missing or unreadable page is logged here
+    if (page && (entry.stored.maxX() > float(page->width()) || entry.stored.maxY() > float(page->height()))) {
+        logWarning("Atlas page '%s' is smaller than its index says; its pictures come from their own files",
+                   entry.page.c_str());
+        removeTextureForKey(entry.page);
+        page = nullptr;
+    }
+    if (!page) {
+        brokenPages_.insert(entry.page);
+        return nullptr;
+    }
+    // The picture's rectangle on the page reaches past the stored part, which is all that is drawn.
+    const Rect rect(entry.stored.minX() - entry.offset.x, entry.stored.minY() - entry.offset.y, entry.size.width,
+                    entry.size.height);
+    return SpriteFrame::create(page, rect, entry.stored, name);
+}
+
 Texture* TextureCache::addImageWithKey(const std::string& key, Texture* texture) {
     if (!texture || key.empty()) {
         log("TextureCache: cannot add '%s' without a texture and a key", key.c_str());
@@ -114,6 +157,8 @@ void TextureCache::evictAfterSceneChange() {
     sceneChanged_ = false;
     // Only pictures that can come back from their file; those added under a key stay.
     removeUnused(true);
+    // What the decoders and the old scene freed goes back to the system.
+    returnFreedMemory();
 }
 
 void TextureCache::removeTextureForKey(const std::string& key) {
