@@ -7,6 +7,8 @@
 #include "eng/Director.h"
 #include "eng/GLView.h"
 #include "eng/Log.h"
+#include "eng/Renderer.h"
+#include "eng/Texture.h"
 
 namespace {
 constexpr float kDesignWidth = 768;
@@ -24,6 +26,9 @@ bool GameApplication::applicationDidFinishLaunching() {
         eng::logError("GameApplication: no view to draw in");
     director->runWithScene(HelloWorld::scene());
     ZorSound::playMusic("BG.m4a", true);
+    // The title's pictures decode on the pool's threads; meanwhile the driver
+    // builds the shaders of the first frame.
+    eng::Renderer::instance().warmUpWhile([] { return eng::Texture::uploadDecoded() > 0; });
     return true;
 }
 

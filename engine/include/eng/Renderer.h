@@ -38,6 +38,9 @@ public:
     // variants now. After init() beginFrame() does one such draw a frame from
     // the second frame on; this does all that are left.
     void warmUpShaders();
+    // Warms up one variant after another while `waiting()` holds, so time spent
+    // waiting on other threads builds the first frame's shaders instead.
+    void warmUpWhile(bool (*waiting)());
     bool warmUpPending() const;
     bool ready() const { return ready_; }
     unsigned contextGeneration() const { return generation_; }

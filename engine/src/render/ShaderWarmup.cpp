@@ -90,6 +90,10 @@ void Renderer::warmUpShaders() {
     while (ready_ && warmUpPending()) warmUpStep();
 }
 
+void Renderer::warmUpWhile(bool (*waiting)()) {
+    while (ready_ && warmUpPending() && waiting()) warmUpStep();
+}
+
 void Renderer::warmUpStep() {
     if (!ready_ || !warmUpPending()) return;
     const WarmUpDraw& draw = warmUpDraws()[warmUpNext_++];
