@@ -273,16 +273,21 @@ struct SceneRound {
     double build, first, steady, floor, draws, fill, tex, rss;
 };
 
-// A full-screen opaque picture for the floor's one draw (blended all the same).
+// Bands a screen high, one for each layer of the floor (the last band for
+// the layers above it), so each layer samples texels of its own as the
+// scene's pictures do, rather than reading one cached screen over again.
+constexpr int kFloorBands = 3;
+
+// A full-screen opaque picture for each of the floor's layers (blended all the same).
 eng::Texture* floorTexture() {
     static eng::Ref<eng::Texture> texture;
     if (!texture) {
-        std::vector<uint8_t> px(size_t(kW) * kH * 4);
+        std::vector<uint8_t> px(size_t(kW) * kH * kFloorBands * 4);
         for (size_t i = 0; i < px.size(); i += 4) {
             px[i] = px[i + 1] = px[i + 2] = uint8_t(96 + (i / 4) % 128);
             px[i + 3] = 255;
         }
-        texture = eng::Texture::createFromPixels(px.data(), kW, kH, true);
+        texture = eng::Texture::createFromPixels(px.data(), kW, kH * kFloorBands, true);
     }
     return texture.get();
 }
@@ -297,12 +302,13 @@ double floorFrameMs(double screens, double clears, int frames) {
     const eng::BlendFunc blend;
     int drawn = 0;
     auto quad = [&](float top) {
-        const float v = top / float(kH);
+        const float v0 = float(std::min(drawn, kFloorBands - 1)) / kFloorBands;
+        const float v1 = v0 + top / float(kH * kFloorBands);
         const uint8_t a = drawn++ == 0 ? 255 : 254;
-        const eng::Vertex corners[4] = {{0, 0, 0, a, a, a, a, 0, 0},
-                                        {float(kW), 0, 0, a, a, a, a, 1, 0},
-                                        {0, top, 0, a, a, a, a, 0, v},
-                                        {float(kW), top, 0, a, a, a, a, 1, v}};
+        const eng::Vertex corners[4] = {{0, 0, 0, a, a, a, a, 0, v0},
+                                        {float(kW), 0, 0, a, a, a, a, 1, v0},
+                                        {0, top, 0, a, a, a, a, 0, v1},
+                                        {float(kW), top, 0, a, a, a, a, 1, v1}};
         renderer.drawQuad(texture, corners, blend);
     };
     const int wholeClears = int(std::lround(clears));
