@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libepoxy-dev libpugixml-dev
-  libavformat-dev libavcodec-dev libswresample-dev libavutil-dev
+  libavformat-dev libavcodec-dev libswresample-dev libavutil-dev libvorbis-dev
   zlib1g-dev libgl1-mesa-dri libcairo2-dev espeak-ng ffmpeg
   libgtest-dev libbenchmark-dev
   desktop-file-utils appstream groff-base

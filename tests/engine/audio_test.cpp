@@ -24,6 +24,7 @@
 #include "eng/MusicPlayer.h"
 #include "eng/SoundDecoder.h"
 #include "eng/SoundStream.h"
+#include "PcmMeasure.h"
 
 namespace {
 
@@ -37,13 +38,19 @@ struct ToneRecipe {
     const char* encoder;  // ffmpeg arguments after the input
 };
 
-// Mono and a lower rate on purpose: the decoder must turn both into 44.1 kHz stereo.
+// Mono and a lower rate on purpose: the decoder must turn both into 44.1 kHz stereo
+// (Ogg is read as the pack copies it, at 44.1 kHz only).
 const ToneRecipe kTones[] = {
     {"tone.m4a", 0.3, "-ac 1 -ar 44100 -c:a aac -b:a 96k"},
     {"tone.mp3", 0.3, "-ac 2 -ar 22050 -c:a libmp3lame -b:a 64k"},
     {"blip.m4a", 0.1, "-ac 2 -ar 44100 -c:a aac"},
     {"long.m4a", 2.0, "-ac 2 -ar 44100 -c:a aac"},
+    {"tone.ogg", 0.3, "-ac 1 -ar 44100 -c:a libvorbis"},
+    {"long.ogg", 2.0, "-ac 2 -ar 44100 -c:a libvorbis"},
+    {"low.ogg", 0.3, "-ac 1 -ar 22050 -c:a libvorbis"},  // rejected: not the mixer's rate
 };
+
+bool decodesWell(const ToneRecipe& tone) { return std::string(tone.file) != "low.ogg"; }
 
 // One ffmpeg run for all of them: its start-up is most of the cost.
 bool makeTones(const fs::path& dir) {
@@ -79,9 +86,13 @@ void makeBadFiles(const fs::path& dir) {
     std::string text = "this is not a sound\n";
     writeBytes(dir / "text.m4a", std::vector<char>(text.begin(), text.end()));
     writeBytes(dir / "empty.mp3", {});
+    std::vector<char> oggNoise = {'O', 'g', 'g', 'S'};
+    oggNoise.insert(oggNoise.end(), noise.begin(), noise.end());
+    writeBytes(dir / "noise.ogg", oggNoise);
 }
 
-const char* const kBadFiles[] = {"missing.m4a", "half.m4a", "noise.mp3", "text.m4a", "empty.mp3", "Tone.m4a"};
+const char* const kBadFiles[] = {"missing.m4a", "half.m4a", "noise.mp3", "text.m4a",
+                                 "empty.mp3",   "Tone.m4a", "noise.ogg", "low.ogg"};
 
 bool waitUntil(const std::function<bool()>& done, double seconds = 1.0) {
     const Uint64 end = SDL_GetTicks64() + Uint64(seconds * 1000);
@@ -92,20 +103,8 @@ bool waitUntil(const std::function<bool()>& done, double seconds = 1.0) {
     return true;
 }
 
-int zeroCrossings(const eng::PcmSound& sound) {
-    int crossings = 0;
-    for (size_t i = 1; i < sound.frames(); ++i) {
-        int16_t before = sound.samples[(i - 1) * 2], now = sound.samples[i * 2];
-        if ((before < 0) != (now < 0)) ++crossings;
-    }
-    return crossings;
-}
-
-int peak(const eng::PcmSound& sound) {
-    int top = 0;
-    for (int16_t s : sound.samples) top = std::max(top, std::abs(int(s)));
-    return top;
-}
+using hc::peak;
+using hc::zeroCrossings;
 
 class AudioTest : public ::testing::Test {
 protected:
@@ -162,6 +161,7 @@ bool AudioTest::made_ = false;
 
 TEST_F(AudioTest, DecodesToStereo44100AtTheRightLengthAndPitch) {
     for (const ToneRecipe& tone : kTones) {
+        if (!decodesWell(tone)) continue;
         SCOPED_TRACE(tone.file);
         eng::PcmSound sound;
         std::string why;
@@ -642,7 +642,7 @@ TEST_F(SoundStreamTest, AFileWithoutSoundDoesNotOpen) {
 }
 
 TEST_F(AudioTest, AStreamedTrackGivesTheSameSoundOnEveryPass) {
-    for (const char* file : {"tone.m4a", "tone.mp3"}) {
+    for (const char* file : {"tone.m4a", "tone.mp3", "tone.ogg"}) {
         SCOPED_TRACE(file);
         eng::PcmSound whole;
         std::string why;

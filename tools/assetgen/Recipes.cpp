@@ -7,6 +7,7 @@
 #include "Process.h"
 #include "Pictures.h"
 #include "SourceHashes.h"
+#include "SoundCopies.h"
 #include "Sounds.h"
 #include "Stamps.h"
 
@@ -71,7 +72,7 @@ std::string checkKeys(const Settings& s, const std::vector<std::string>& known) 
     return "";
 }
 
-std::string makeSound(const Job& job, OutputFile& out) {
+std::string makeSound(const Job& job, OutputFile& out, OutputFile* copy) {
     const Settings& s = job.row->settings;
     std::string wav = out.scratchPath(".wav");
     std::string error;
@@ -86,7 +87,9 @@ std::string makeSound(const Job& job, OutputFile& out) {
         error = w.writeWav(wav);
     }
     if (!error.empty()) return error;
-    return encodeAudio(wav, job.name, out.tempPath());
+    error = encodeAudio(wav, job.name, out.tempPath());
+    if (error.empty() && copy) error = encodeAudio(wav, soundCopyName(job.name), copy->tempPath());
+    return error;
 }
 
 }  // namespace
@@ -140,13 +143,13 @@ std::uint64_t recipeKey(const Job& job) {
     return hashText(what);
 }
 
-std::string makeFile(const Job& job, OutputFile& out) {
+std::string makeFile(const Job& job, OutputFile& out, OutputFile* copy) {
     switch (job.row->kind) {
     case Kind::Picture: return makePicture(*findPictureRecipe(job.row->settings.recipe()), job, out.tempPath());
     case Kind::Particle: return writeParticleFile(job, out.tempPath());
     case Kind::Voice:
     case Kind::Effect:
-    case Kind::Music: return makeSound(job, out);
+    case Kind::Music: return makeSound(job, out, copy);
     case Kind::Saved: return "";
     }
     return "unknown kind";

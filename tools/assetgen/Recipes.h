@@ -16,5 +16,6 @@ std::string checkPack(const Manifest& manifest, const std::string& path);
 // What the file is made from: when this changes, the file is made again.
 std::uint64_t recipeKey(const Job& job);
 
-// Makes the file into `out`'s temporary path; returns "" or the error.
-std::string makeFile(const Job& job, OutputFile& out);
+// Makes the file into `out`'s temporary path, and a sound's copy into `copy`'s when given;
+// returns "" or the error.
+std::string makeFile(const Job& job, OutputFile& out, OutputFile* copy = nullptr);

@@ -30,5 +30,5 @@ struct VoiceSettings {
 };
 VoiceSettings voiceFor(const Settings& s);
 
-// Encodes a WAV as m4a (AAC) or mp3, by the extension of `finalName`, into `outPath`.
+// Encodes a WAV as m4a (AAC), mp3 or Ogg Vorbis, by the extension of `finalName`, into `outPath`.
 std::string encodeAudio(const std::string& wavPath, const std::string& finalName, const std::string& outPath);

@@ -56,6 +56,8 @@ std::string encodeAudio(const std::string& wavPath, const std::string& finalName
                                      "-i", wavPath, "-ac", "1", "-ar", "44100", "-map_metadata", "-1"};
     if (endsWith(finalName, ".mp3")) {
         for (const char* a : {"-c:a", "libmp3lame", "-q:a", "4", "-f", "mp3"}) argv.push_back(a);
+    } else if (endsWith(finalName, ".ogg")) {
+        for (const char* a : {"-c:a", "libvorbis", "-q:a", "4", "-f", "ogg"}) argv.push_back(a);
     } else {
         for (const char* a : {"-c:a", "aac", "-b:a", "96k", "-f", "ipod"}) argv.push_back(a);
     }

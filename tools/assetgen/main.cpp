@@ -5,6 +5,8 @@
 //
 // The pictures that the table "atlases" beside the manifest groups are also packed into atlas
 // pages (atlases/<group>-<n>.png and atlases/index), made again when a member or the table changes.
+// Every sound is made twice from one wave: its own file and an Ogg Vorbis copy (sounds/<name>.ogg,
+// listed in sounds/index).
 //
 // Only files whose recipe changed (or that are missing) are made again; a bad manifest row
 // stops the run before anything is written.
@@ -15,6 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -26,6 +29,7 @@
 #include "Manifest.h"
 #include "OutputFile.h"
 #include "Recipes.h"
+#include "SoundCopies.h"
 #include "SourceHashes.h"
 #include "Stamps.h"
 
@@ -99,7 +103,11 @@ private:
         for (size_t i = next_++; i < jobs.size() && !failed_; i = next_++) {
             const Job& job = *jobs[i];
             OutputFile out(pack_ + "/" + job.name, temp_, extensionOf(job.name));
-            std::string why = makeFile(job, out);
+            std::unique_ptr<OutputFile> copy;
+            if (soundKind(job.row->kind))
+                copy = std::make_unique<OutputFile>(pack_ + "/" + soundCopyName(job.name), temp_, ".ogg");
+            std::string why = makeFile(job, out, copy.get());
+            if (why.empty() && copy) why = copy->commit();
             if (why.empty()) why = out.commit();
             if (!why.empty()) {
                 fail(manifest_ + ":" + std::to_string(job.row->line) + ": " + job.name + ": " + why);
@@ -166,13 +174,17 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    fs::create_directories(options.out);
+    fs::create_directories(options.out + "/sounds");
     Stamps stamps(options.out);
     std::vector<const Job*> todo;
-    std::set<std::string> names;
+    std::set<std::string> names, sounds;
     for (const Job& job : jobs) {
         names.insert(job.name);
-        if (!stamps.upToDate(job.name, recipeKey(job))) todo.push_back(&job);
+        const bool sound = soundKind(job.row->kind);
+        if (sound) sounds.insert(job.name);
+        if (!stamps.upToDate(job.name, recipeKey(job)) ||
+            (sound && !fs::exists(options.out + "/" + soundCopyName(job.name))))
+            todo.push_back(&job);
     }
     // Sounds take longest: start them first.
     std::stable_sort(todo.begin(), todo.end(),
@@ -206,7 +218,14 @@ int main(int argc, char** argv) {
             std::printf("assetgen: %zu pictures packed into atlas pages\n", packed.size());
         }
     }
+    if (const std::string why =
+            writeSoundIndex(std::vector<std::string>(sounds.begin(), sounds.end()), options.out, options.out + "/.tmp");
+        !why.empty()) {
+        std::fprintf(stderr, "assetgen: %s\n", why.c_str());
+        return 1;
+    }
     int removed = stamps.removeStale(names);
+    removeStaleSoundCopies(options.out, sounds);
     std::FILE* done = std::fopen((options.out + "/.stamps/pack").c_str(), "w");
     if (done) std::fclose(done);
 

@@ -27,8 +27,9 @@ public:
     static constexpr int kMaxChannelCount = 64;
 
     static AudioEngine& instance();
-    // Starts loading the sound decoders' libraries on a thread of their own;
-    // hosts call it first thing, so the music finds them ready.
+    // When some sound will need FFmpeg (it has no copy in the pack that stands for it, see
+    // SoundSources), starts loading its libraries on a thread of their own; hosts call it first
+    // thing, so the music finds them ready. Otherwise FFmpeg is never loaded.
     static void loadDecodersInBackground();
 
     bool open();  // false when no device opened; the engine then runs silent
@@ -81,7 +82,9 @@ private:
     AudioEngine();
     std::shared_ptr<PcmSound> decodeAsset(const std::string& file);
     std::shared_ptr<SoundStream> musicTrack(const std::string& file);
-    void noteUndecodable(const std::string& file, const std::string& why);
+    // Opens the first of the sound's files that plays; false with the reason otherwise.
+    bool openSound(const std::string& file, SoundStream& stream, std::string& why, bool& triedOwnFile);
+    void noteUndecodable(const std::string& file, const std::string& why, bool triedOwnFile);
     EffectSound* loadEffect(const std::string& file);
     void freeChunks();
     int freeChannel();

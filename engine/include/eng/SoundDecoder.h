@@ -1,4 +1,4 @@
-// Whole-file decoding of m4a (AAC) and mp3 into the one PCM layout the
+// Whole-file decoding of m4a (AAC), mp3 and Ogg Vorbis into the one PCM layout the
 // mixer plays: interleaved signed 16-bit stereo at 44100 Hz. Short effects
 // use it; the music streams through SoundStream instead.
 #pragma once
@@ -9,6 +9,8 @@
 #include <vector>
 
 namespace eng {
+
+class SoundStream;
 
 struct PcmSound {
     static constexpr int kRate = 44100;
@@ -26,6 +28,8 @@ public:
     // Decodes the file at path into out. On failure returns false, leaves out
     // empty and puts a short reason in why; never logs itself.
     static bool decodeFile(const std::string& path, PcmSound& out, std::string& why);
+    // The same for a stream already open, read from where it stands to its end.
+    static bool decodeStream(SoundStream& stream, PcmSound& out, std::string& why);
 };
 
 }  // namespace eng

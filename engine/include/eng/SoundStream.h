@@ -1,4 +1,5 @@
-// A sound file decoded a little at a time: keeps the file and its decoder open
+// A sound file decoded a little at a time (Ogg Vorbis by libvorbisfile, anything
+// else by FFmpeg): keeps the file and its decoder open
 // and hands out PCM in the mixer's layout (see PcmSound) as it is asked for.
 // Only what one decoded block yields is held, whatever the file's length.
 // Not thread-safe: one owner reads it at a time.
@@ -12,7 +13,7 @@
 
 namespace eng {
 
-struct StreamDecoder;  // the FFmpeg side, kept out of this header
+class PcmSource;  // the decoder, kept out of this header
 
 class SoundStream {
 public:
@@ -39,7 +40,7 @@ public:
 private:
     bool refill();  // decodes more into pending_; false at the end
 
-    std::unique_ptr<StreamDecoder> decoder_;
+    std::unique_ptr<PcmSource> source_;
     std::vector<int16_t> pending_;  // decoded, not yet read
     size_t pendingRead_ = 0;        // samples of pending_ already read
     int64_t framesRead_ = 0;        // since the first frame

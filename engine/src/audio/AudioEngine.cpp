@@ -8,6 +8,7 @@
 
 #include "FFmpegLibrary.h"
 #include "eng/AssetPaths.h"
+#include "eng/SoundSources.h"
 #include "eng/Log.h"
 
 namespace eng {
@@ -40,7 +41,9 @@ AudioEngine& AudioEngine::instance() {
 
 AudioEngine::AudioEngine() : voices_(kFirstChannelCount) {}
 
-void AudioEngine::loadDecodersInBackground() { loadFFmpegInBackground(); }
+void AudioEngine::loadDecodersInBackground() {
+    if (someSoundNeedsItsOwnFile()) loadFFmpegInBackground();
+}
 
 bool AudioEngine::open() {
     if (deviceOpen_) return true;
@@ -76,25 +79,49 @@ void AudioEngine::close() {
 
 // ---- decoding and caches ----
 
+bool AudioEngine::openSound(const std::string& file, SoundStream& stream, std::string& why, bool& triedOwnFile) {
+    triedOwnFile = false;
+    if (file.empty()) {
+        why = "empty file name";
+        return false;
+    }
+    const std::vector<SoundSource> sources = soundSources(file);
+    for (size_t i = 0; i < sources.size(); ++i) {
+        if (!sources[i].copy) triedOwnFile = true;
+        if (stream.open(sources[i].path, why)) return true;
+        if (i + 1 == sources.size()) break;
+        // A broken file falls back to the one beneath it, with one line.
+        if (sources[i].copy)
+            logWarning("Sound copy '%s' cannot be played (%s); '%s' plays from its own file", sources[i].path.c_str(),
+                       why.c_str(), file.c_str());
+        else
+            logWarning("Cannot load '%s': %s; using '%s' instead", sources[i].path.c_str(), why.c_str(),
+                       sources[i + 1].path.c_str());
+    }
+    return false;
+}
+
 std::shared_ptr<PcmSound> AudioEngine::decodeAsset(const std::string& file) {
     if (undecodable_.count(file)) return nullptr;
     auto sound = std::make_shared<PcmSound>();
+    SoundStream stream;
     std::string why;
-    if (!file.empty() && SoundDecoder::decodeFile(resolveAssetPath(file), *sound, why)) return sound;
-    noteUndecodable(file, why);
+    bool triedOwnFile = false;
+    if (openSound(file, stream, why, triedOwnFile) && SoundDecoder::decodeStream(stream, *sound, why)) return sound;
+    noteUndecodable(file, why, triedOwnFile);
     return nullptr;
 }
 
-void AudioEngine::noteUndecodable(const std::string& file, const std::string& why) {
+void AudioEngine::noteUndecodable(const std::string& file, const std::string& why, bool triedOwnFile) {
     undecodable_.insert(file);
     std::string noDecoder;
-    if (!file.empty() && !ffmpeg(&noDecoder)) {
+    if (triedOwnFile && !ffmpeg(&noDecoder)) {
         // No file is to blame: one line for all of them.
         if (!decoderMissingLogged_) logWarning("Audio: %s; sounds stay silent", noDecoder.c_str());
         decoderMissingLogged_ = true;
         return;
     }
-    noteMissingAsset(file, file.empty() ? "empty file name" : why.c_str());
+    noteMissingAsset(file, why.c_str());
 }
 
 std::shared_ptr<SoundStream> AudioEngine::musicTrack(const std::string& file) {
@@ -103,8 +130,9 @@ std::shared_ptr<SoundStream> AudioEngine::musicTrack(const std::string& file) {
     if (undecodable_.count(file)) return nullptr;
     auto stream = std::make_shared<SoundStream>();
     std::string why;
-    if (file.empty() || !stream->open(resolveAssetPath(file), why)) {
-        noteUndecodable(file, why);
+    bool triedOwnFile = false;
+    if (!openSound(file, *stream, why, triedOwnFile)) {
+        noteUndecodable(file, why, triedOwnFile);
         return nullptr;
     }
     musicCache_[file] = stream;
