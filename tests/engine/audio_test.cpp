@@ -20,8 +20,10 @@
 #include "eng/AssetPaths.h"
 #include "eng/AudioEngine.h"
 #include "eng/AudioRecord.h"
+#include "eng/Director.h"
 #include "eng/Log.h"
 #include "eng/MusicPlayer.h"
+#include "eng/Scene.h"
 #include "eng/SoundDecoder.h"
 #include "eng/SoundStream.h"
 #include "PcmMeasure.h"
@@ -327,6 +329,36 @@ TEST_F(AudioTest, UnloadStopsItsInstancesOnly) {
     EXPECT_TRUE(audio().isEffectPlaying(again));
     audio().unloadEffect("never-loaded.m4a");
     EXPECT_EQ(eng::missingAssetCount(), 0);
+}
+
+size_t decodedBytes(const fs::path& file) {
+    eng::PcmSound sound;
+    std::string why;
+    return eng::SoundDecoder::decodeFile(file.string(), sound, why) ? sound.samples.size() * sizeof(int16_t) : 0;
+}
+
+TEST_F(AudioTest, ASceneChangeFreesTheEffectsNoLongerSoundingAndKeepsThoseThatPlay) {
+    eng::Director* director = eng::Director::getInstance();
+    director->runWithScene(eng::Scene::create());
+    director->mainLoop(1 / 60.0f);
+    const unsigned over = audio().playEffect("tone.m4a", false);
+    audio().stopEffect(over);
+    const unsigned looping = audio().playEffect("long.m4a", true);
+    const unsigned paused = audio().playEffect("blip.m4a", true);
+    audio().pauseEffect(paused);
+    const size_t sounding = decodedBytes(dir_ / "long.m4a") + decodedBytes(dir_ / "blip.m4a");
+    for (int frame = 0; frame < 3; ++frame) director->mainLoop(1 / 60.0f);
+    EXPECT_EQ(audio().decodedEffectBytes(), sounding + decodedBytes(dir_ / "tone.m4a")) << "no change, no drop";
+
+    director->replaceScene(eng::Scene::create());
+    for (int frame = 0; frame < 2; ++frame) director->mainLoop(1 / 60.0f);
+    EXPECT_EQ(audio().decodedEffectBytes(), sounding);
+    EXPECT_TRUE(audio().isEffectPlaying(looping));
+    audio().resumeEffect(paused);
+    EXPECT_TRUE(audio().isEffectPlaying(paused));
+    EXPECT_TRUE(audio().isEffectPlaying(audio().playEffect("tone.m4a", false))) << "decodes anew";
+    EXPECT_EQ(eng::missingAssetCount(), 0);
+    eng::Director::destroyInstance();
 }
 
 TEST_F(AudioTest, WithoutADeviceEverythingAnswersSilently) {

@@ -65,6 +65,13 @@ public:
     int effectChannel(unsigned id) const;  // its mixer channel while started and not over, else -1
     int channelCount() const { return int(voices_.size()); }
 
+    // A scene change notes itself; after that frame, the decoded sound of every effect that no
+    // channel plays or holds paused is freed, so decoded effects do not pile up over a
+    // play-through. They decode again on their next play.
+    void noteSceneChange() { sceneChanged_ = true; }
+    void dropQuietEffectsAfterSceneChange();
+    size_t decodedEffectBytes() const;  // PCM held for effects
+
     // Stops everything, drops every cache, volumes back to 1, channels back
     // to the first count. Ids keep counting up.
     void reset();
@@ -87,6 +94,7 @@ private:
     void noteUndecodable(const std::string& file, const std::string& why, bool triedOwnFile);
     EffectSound* loadEffect(const std::string& file);
     void freeChunks();
+    bool effectSounding(const std::string& file) const;  // on a channel, playing or paused
     int freeChannel();
     std::string fileOfEffect(unsigned id) const;
     void record(AudioEvent::Kind kind, const std::string& file = {}, unsigned id = 0, bool loop = false,
@@ -99,6 +107,7 @@ private:
     std::map<std::string, EffectSound> effects_;
     std::set<std::string> undecodable_;  // logged once, not tried again
     bool decoderMissingLogged_ = false;  // FFmpeg could not be opened, told once
+    bool sceneChanged_ = false;
     std::vector<Voice> voices_;  // one per mixer channel
     unsigned nextId_ = 1;
     float effectsVolume_ = 1.0f;

@@ -320,6 +320,32 @@ void AudioEngine::unloadEffect(const std::string& file) {
     effects_.erase(found);
 }
 
+bool AudioEngine::effectSounding(const std::string& file) const {
+    if (!deviceOpen_) return false;
+    for (int channel = 0; channel < channelCount(); ++channel)
+        if (voices_[size_t(channel)].file == file && Mix_Playing(channel)) return true;
+    return false;
+}
+
+void AudioEngine::dropQuietEffectsAfterSceneChange() {
+    if (!sceneChanged_) return;
+    sceneChanged_ = false;
+    for (auto it = effects_.begin(); it != effects_.end();) {
+        if (effectSounding(it->first)) {
+            ++it;
+            continue;
+        }
+        if (it->second.chunk) Mix_FreeChunk(it->second.chunk);
+        it = effects_.erase(it);
+    }
+}
+
+size_t AudioEngine::decodedEffectBytes() const {
+    size_t bytes = 0;
+    for (const auto& [file, sound] : effects_) bytes += sound.pcm->samples.size() * sizeof(int16_t);
+    return bytes;
+}
+
 void AudioEngine::setEffectsVolume(float volume) {
     effectsVolume_ = clampVolume(volume);
     record(AudioEvent::EffectsVolume, {}, 0, false, effectsVolume_);

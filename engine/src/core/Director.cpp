@@ -1,5 +1,6 @@
 #include "eng/Director.h"
 
+#include "eng/AudioEngine.h"
 #include "eng/GLView.h"
 #include "eng/Log.h"
 #include "eng/Renderer.h"
@@ -196,7 +197,10 @@ void Director::switchToNextScene() {
     nextIsPush_ = false;
     running_ = incoming;
     ++sceneSerial_;
-    if (old && !incoming->isTransition()) TextureCache::instance().noteSceneChange();
+    if (old && !incoming->isTransition()) {
+        TextureCache::instance().noteSceneChange();
+        AudioEngine::instance().noteSceneChange();
+    }
     if (!incoming->isRunning()) incoming->onEnter();
     incoming->onEnterTransitionDidFinish();
     nextDeltaZero_ = true;
@@ -225,6 +229,7 @@ void Director::mainLoop(float dt) {
     AutoreleasePool::instance().drain();
     actionManager_.beginFrame();
     TextureCache::instance().evictAfterSceneChange();
+    AudioEngine::instance().dropQuietEffectsAfterSceneChange();
     ++frames_;
     if (ended_) purgeScenes();
 }
