@@ -70,12 +70,26 @@ TEST(ScenarioTool, NamesTheLineThatFails) {
         {"pixels 0 0 10 10 300 0 0 5\n", ":1: pixels 0 0 10 10 300 0 0 5: a colour channel is 0 to 255"},
         {"pixels 0 0 0 10 0 0 0 5\n", ":1: pixels 0 0 0 10 0 0 0 5: the box needs a size"},
         {"down 1 2 3 4\n", ":1: down 1 2 3 4: expects 2 argument(s) or 3"},
+        // Checks of what the child would see and hear.
+        {"wait 0.5\nexpect-scene Design\n", ":2: expect-scene Design: the running scene is HelloWorld"},
+        {"wait 0.5\nexpect-sound 'no such sound.m4a'\n", ":2: expect-sound 'no such sound.m4a': no such sound"},
+        {"wait 0.5\nexpect-sound\n", ":2: expect-sound: expects 1 argument(s)"},
+        {"wait 4\nexpect-pixels 0 900 60 60 255 0 0 10 0.5\n", ":2: expect-pixels 0 900 60 60 255 0 0 10 0.5: the box shows"},
     };
     for (const Case& c : cases) {
         ScriptRun run = runScript("bad.txt", c.script);
         EXPECT_EQ(run.status, 1) << c.script;
         EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
     }
+}
+
+TEST(ScenarioTool, ChecksPassWhenTheChildWouldSeeAndHearSo) {
+    ScriptRun run = runScript("checks.txt",
+                              "wait 4\n"
+                              "expect-scene HelloWorld\n"
+                              "expect-sound music play 'BG.m4a'\n"
+                              "expect-pixels 0 900 60 60 157 217 255 10 0.9\n");  // the sky
+    EXPECT_EQ(run.status, 0) << run.output;
 }
 
 TEST(ScenarioTool, SecondFingersComeAndGoByTheirIds) {
