@@ -13,9 +13,9 @@ GLView* g_view = nullptr;
 
 // A new window's pixels are fresh memory. Read before they are written (a
 // blend onto a first frame whose pictures cover the window, so it skips its
-// clear), every page faults twice across all the software rasteriser's
-// threads, which cost the first frame about 40 ms. One clear writes them
-// first, drawn while the first scene builds.
+// clear), every page is faulted in twice, the second time stopping all the
+// software rasteriser's threads, which cost the first frame about 40 ms. One
+// clear writes them first, drawn while the first scene builds.
 void clearWindowOnce() {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
