@@ -1,6 +1,7 @@
 // The real game, headless, in interleaved rounds (median and minimum):
 //  - start-up: exec to the first presented title frame, beside the GL floor
-//    (a program that only opens the window, clears and presents);
+//    (a program that only opens the window, clears and presents), with the
+//    driver's shader cache off and again on, as a player has it;
 //  - the whole path walked as the game walks it, with its peak memory and,
 //    at the peak, what it is made of;
 //  - each scene change through the page turn, built in a press's frame, at
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
@@ -132,8 +134,23 @@ int startChild(int fd) {
     _exit(0);
 }
 
+// Fills the driver's shader cache as any earlier run of the game does: boots,
+// runs the title until every warm-up variant is built, gives the driver's
+// cache writer time, leaves.
+int warmShaderCacheChild(int fd) {
+    hc::Harness& h = hc::Harness::instance();
+    h.seed(1);
+    if (!h.boot()) return 1;
+    while (eng::Renderer::instance().warmUpPending()) h.step(1);
+    finish();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const char byte = 1;
+    if (write(fd, &byte, 1) != 1) return 1;
+    _exit(0);
+}
+
 // Milliseconds from spawning `program` to its byte on the pipe; -1 on failure.
-double timeToSignal(const std::string& program, const char* mode) {
+double timeToSignal(const std::string& program, const char* mode, char** env = environ) {
     int fds[2];
     if (pipe(fds) != 0) return -1;
     std::string fd = std::to_string(fds[1]);
@@ -141,7 +158,7 @@ double timeToSignal(const std::string& program, const char* mode) {
                                const_cast<char*>(fd.c_str()), nullptr};
     auto start = Clock::now();
     pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), env) != 0) {
         close(fds[0]);
         close(fds[1]);
         return -1;
@@ -156,27 +173,89 @@ double timeToSignal(const std::string& program, const char* mode) {
     return got == 1 ? ms : -1;
 }
 
+// The environment with the driver's on-disk shader cache on, in `dir`, as a
+// player has it (the plain start lines are with it off).
+class ShaderCacheEnvironment {
+public:
+    explicit ShaderCacheEnvironment(const std::string& dir) {
+        for (char** e = environ; *e; ++e)
+            if (std::strncmp(*e, "MESA_SHADER_CACHE_", 18) != 0) strings_.push_back(*e);
+        strings_.push_back("MESA_SHADER_CACHE_DISABLE=false");
+        strings_.push_back("MESA_SHADER_CACHE_DIR=" + dir);
+        for (std::string& s : strings_) pointers_.push_back(s.data());
+        pointers_.push_back(nullptr);
+    }
+    char** get() { return pointers_.data(); }
+
+private:
+    std::vector<std::string> strings_;
+    std::vector<char*> pointers_;
+};
+
+size_t filesUnder(const std::string& dir) {
+    size_t count = 0;
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(dir, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
+        count += it->is_regular_file() ? 1 : 0;
+    return count;
+}
+
+// A player's cache holds what the title's frames built and what earlier starts
+// built while the title's pictures decoded (not all found among the frames'
+// ones, and how far a start gets varies): the title run until every variant
+// is built, then starts until two in a row add nothing to the cache.
+bool fillShaderCache(const std::string& self, const std::string& dir, char** env) {
+    constexpr int kMaxStarts = 40;
+    if (timeToSignal(self, "--warm-shader-cache-child", env) < 0) return false;
+    size_t files = filesUnder(dir);
+    for (int start = 0, unchanged = 0; start < kMaxStarts && unchanged < 2; ++start) {
+        if (timeToSignal(self, "--start-child", env) < 0) return false;
+        const size_t now = filesUnder(dir);
+        unchanged = now == files ? unchanged + 1 : 0;
+        files = now;
+    }
+    return true;
+}
+
 void benchStart(const std::string& self, int rounds) {
     std::string dir = self.substr(0, self.find_last_of('/') + 1);
     std::string floorProgram = (dir.empty() ? std::string("./") : dir) + "gl_floor";
-    std::vector<double> game, floor, toMain;
-    for (int r = 0; r < rounds; ++r) {
+    char cacheTemplate[] = "/tmp/scene_bench_shaders.XXXXXX";
+    const char* cacheDir = mkdtemp(cacheTemplate);
+    if (!cacheDir) {
+        std::fprintf(stderr, "start-up could not be timed (no folder for the shader cache)\n");
+        return;
+    }
+    ShaderCacheEnvironment cached(cacheDir);
+    const bool warmed = fillShaderCache(self, cacheDir, cached.get());
+    std::vector<double> game, floor, toMain, gameCached;
+    for (int r = 0; warmed && r < rounds; ++r) {
         double g = timeToSignal(self, "--start-child");
         double f = timeToSignal(floorProgram, "--signal");
         double m = timeToSignal(self, "--main-child");
-        if (g < 0 || f < 0 || m < 0) {
-            std::fprintf(stderr, "start-up could not be timed (%s)\n", f < 0 ? floorProgram.c_str() : self.c_str());
-            return;
-        }
+        double c = timeToSignal(self, "--start-child", cached.get());
+        if (g < 0 || f < 0 || m < 0 || c < 0) break;
         game.push_back(g);
         floor.push_back(f);
         toMain.push_back(m);
+        gameCached.push_back(c);
+    }
+    std::filesystem::remove_all(cacheDir);
+    if (game.size() < size_t(rounds)) {
+        std::fprintf(stderr, "start-up could not be timed (%s or %s)\n", floorProgram.c_str(), self.c_str());
+        return;
     }
     // The part spent loading libraries, before main runs.
     std::printf("start_libraries exec_to_main_ms %.1f\n", median(toMain));
     std::printf("start exec_to_first_frame_ms %.1f floor_ms %.1f\n", median(game), median(floor));
     std::printf("start_min exec_to_first_frame_ms %.1f floor_ms %.1f\n", minimum(game), minimum(floor));
     std::printf("ratio start over_floor %.2f\n", median(game) / median(floor));
+    // With the driver's shader cache on, filled by earlier runs.
+    std::printf("start_shader_cached exec_to_first_frame_ms %.1f floor_ms %.1f\n", median(gameCached), median(floor));
+    std::printf("start_shader_cached_min exec_to_first_frame_ms %.1f floor_ms %.1f\n", minimum(gameCached),
+                minimum(floor));
+    std::printf("ratio start_shader_cached over_floor %.2f\n", median(gameCached) / median(floor));
 }
 
 // --- the whole path -------------------------------------------------------
@@ -450,6 +529,8 @@ bool writeFrames(const std::string& dir, int frames) {
 
 int main(int argc, char** argv) {
     if (argc > 2 && std::strcmp(argv[1], "--start-child") == 0) return startChild(std::atoi(argv[2]));
+    if (argc > 2 && std::strcmp(argv[1], "--warm-shader-cache-child") == 0)
+        return warmShaderCacheChild(std::atoi(argv[2]));
     if (argc > 2 && std::strcmp(argv[1], "--main-child") == 0) {
         const char byte = 1;
         _exit(write(std::atoi(argv[2]), &byte, 1) == 1 ? 0 : 1);

@@ -66,6 +66,7 @@ bool DesktopHost::useAssetPack() {
 
 bool DesktopHost::start() {
     eng::AudioEngine::loadDecodersInBackground();  // meanwhile the window and GL start
+    JNI_OnLoad(nullptr, nullptr);  // the title's pictures decode while the window and GL start
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         eng::logError("Cannot start SDL: %s", SDL_GetError());
         return false;
@@ -79,7 +80,6 @@ bool DesktopHost::start() {
     if (options_.fullscreen) toggleFullscreen();
     eng::AudioEngine::instance().open();
 
-    JNI_OnLoad(nullptr, nullptr);
     int drawableW = 0, drawableH = 0;
     SDL_GL_GetDrawableSize(view->window(), &drawableW, &drawableH);
     if (drawableW <= 0 || drawableH <= 0) {

@@ -1,6 +1,7 @@
 #include "entry_points.h"
 
 #include "GameApplication.h"
+#include "HelloWorld.h"
 #include "eng/Director.h"
 #include "eng/GLView.h"
 #include "eng/Log.h"
@@ -40,6 +41,9 @@ extern "C" {
 int JNI_OnLoad(void* vm, void*) {
     g_javaVM = vm;
     eng::mapLargeBuffersApart();
+    // The library loads before there is a surface: the title's pictures decode
+    // while the window and its GL context are made (the upload waits for them).
+    eng::TextureCache::instance().prefetch(HelloWorld::pictureFiles());
     return kJniVersion1_4;
 }
 

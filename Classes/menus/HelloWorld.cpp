@@ -89,6 +89,7 @@ constexpr SoundChoice kPropSounds[] = {
     {8, "towel movements.m4a"},
 };
 
+constexpr const char* kFirstBirdFrame = "Main_bird1.png";
 constexpr int kBirdFrames = 11;
 constexpr float kBirdFrameDelay = 0.1f;
 
@@ -104,6 +105,15 @@ eng::FiniteTimeAction* rotateTo(float duration, float angle) { return eng::Rotat
 HelloWorld* HelloWorld::create() { return eng::createNode<HelloWorld>(); }
 
 eng::Scene* HelloWorld::scene() { return eng::Scene::createWithLayer<HelloWorld>(); }
+
+std::vector<std::string> HelloWorld::pictureFiles() {
+    std::vector<std::string> files;
+    for (const PictureLayout& picture : kPictures) files.push_back(picture.file);
+    for (const ButtonLayout& button : kButtons) files.push_back(button.file);
+    files.push_back(kSoundOff);
+    files.push_back(kFirstBirdFrame);
+    return files;
+}
 
 std::string HelloWorld::getCurrentLocalDate() { return eng::formatTime("%Y%m%d", eng::nowLocalTime(), 10); }
 
@@ -259,7 +269,7 @@ void HelloWorld::addButton(Button button) {
 }
 
 void HelloWorld::addBird() {
-    bird_ = ZorImage::imageAdd("Main_bird1.png");
+    bird_ = ZorImage::imageAdd(kFirstBirdFrame);
     ZorImage::applyPosition(bird_, 1000000, 100000);
     ZorImage::applyScaleX(bird_, sx_);
     ZorImage::applyScaleY(bird_, sy_);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "eng/Action.h"
 #include "eng/Layer.h"
@@ -22,6 +23,8 @@ public:
 
     static HelloWorld* create();
     static eng::Scene* scene();
+    // The pictures the title shows at once, to be decoded before it is built.
+    static std::vector<std::string> pictureFiles();
 
     // Local date as yyyymmdd.
     static std::string getCurrentLocalDate();

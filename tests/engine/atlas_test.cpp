@@ -381,24 +381,44 @@ TEST_F(AtlasTest, APageThatCannotBeHadIsOneLogLineAndItsPicturesComeFromTheirFil
         {"page smaller than the index says", "", false, true, false},
         {"index with a bad line", "", false, false, true},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TextureCache::purge();
-        logLines_.clear();
-        resetMissingAssets();
-        const std::string root = miniPack(std::string("case-") + c.name, c.pageBytes);
-        if (c.removePage) std::filesystem::remove(root + "/atlases/g-1.png");
-        if (c.shortIndex) {
-            ASSERT_TRUE(writeRgbaPng(root + "/atlases/g-1.png", 1, 1, solid(1, 1, 9, 9, 9, 255)));
+    for (const Case& c : cases)
+        for (bool prefetched : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (prefetched ? ", decoded before the scene" : ""));
+            TextureCache::purge();
+            logLines_.clear();
+            resetMissingAssets();
+            const std::string root = miniPack(std::string("case-") + c.name, c.pageBytes);
+            if (c.removePage) std::filesystem::remove(root + "/atlases/g-1.png");
+            if (c.shortIndex) {
+                ASSERT_TRUE(writeRgbaPng(root + "/atlases/g-1.png", 1, 1, solid(1, 1, 9, 9, 9, 255)));
+            }
+            if (c.badIndex) writeText(root + "/atlases/index", "hand-clinic-atlas 1\na.png\tg-1.png\t0\t0\n");
+            setAssetRoots({root});
+            if (prefetched) TextureCache::instance().prefetch({"a.png", "b.png"});
+            // Their own files stand in: yellow and magenta.
+            EXPECT_EQ(str(middleOf(Sprite::create("a.png"))), str({255, 255, 0, 255}));
+            EXPECT_EQ(str(middleOf(Sprite::create("b.png"))), str({255, 0, 255, 255}));
+            EXPECT_EQ(str(middleOf(Sprite::create("a.png"))), str({255, 255, 0, 255}));
+            EXPECT_EQ(logLines_.size(), 1u);
         }
-        if (c.badIndex) writeText(root + "/atlases/index", "hand-clinic-atlas 1\na.png\tg-1.png\t0\t0\n");
-        setAssetRoots({root});
-        // Their own files stand in: yellow and magenta.
-        EXPECT_EQ(str(middleOf(Sprite::create("a.png"))), str({255, 255, 0, 255}));
-        EXPECT_EQ(str(middleOf(Sprite::create("b.png"))), str({255, 0, 255, 255}));
-        EXPECT_EQ(str(middleOf(Sprite::create("a.png"))), str({255, 255, 0, 255}));
-        EXPECT_EQ(logLines_.size(), 1u);
-    }
+}
+
+TEST_F(AtlasTest, PicturesDecodedBeforeTheirSceneAreDrawnFromTheOnePage) {
+    const std::string root = miniPack("early");
+    setAssetRoots({root});
+    TextureCache::instance().prefetch({"a.png", "b.png", "missing.png"});
+    EXPECT_EQ(TextureCache::instance().count(), 1u);  // the page, once
+    Texture* page = TextureCache::instance().textureForKey("atlases/g-1.png");
+    ASSERT_NE(page, nullptr);
+    Sprite* a = Sprite::create("a.png");
+    Sprite* b = Sprite::create("b.png");
+    EXPECT_EQ(a->getTexture(), page);
+    EXPECT_EQ(b->getTexture(), page);
+    EXPECT_EQ(str(middleOf(a)), str({255, 0, 0, 255}));
+    EXPECT_EQ(str(middleOf(b)), str({0, 255, 0, 255}));
+    EXPECT_TRUE(logLines_.empty());  // a picture not there is logged when a scene asks for it
+    TextureCache::instance().pictureFrame("missing.png");
+    EXPECT_EQ(logLines_.size(), 1u);
 }
 
 TEST_F(AtlasTest, APageCutShortDrawsNothingAfterOneLogLine) {
@@ -407,11 +427,18 @@ TEST_F(AtlasTest, APageCutShortDrawsNothingAfterOneLogLine) {
     page.resize(page.size() / 2);  // the header is whole, the pixels are not
     writeBytes(root + "/atlases/g-1.png", page);
     setAssetRoots({root});
-    Sprite* a = Sprite::create("a.png");
-    Sprite* b = Sprite::create("b.png");
-    EXPECT_EQ(str(middleOf(a)), str(windowColour()));  // the window shows through
-    EXPECT_EQ(str(middleOf(b)), str(windowColour()));
-    EXPECT_EQ(logLines_.size(), 1u);
+    for (bool prefetched : {false, true}) {
+        SCOPED_TRACE(prefetched ? "decoded before the scene" : "decoded for the scene");
+        TextureCache::purge();
+        logLines_.clear();
+        resetMissingAssets();
+        if (prefetched) TextureCache::instance().prefetch({"a.png", "b.png"});
+        Sprite* a = Sprite::create("a.png");
+        Sprite* b = Sprite::create("b.png");
+        EXPECT_EQ(str(middleOf(a)), str(windowColour()));  // the window shows through
+        EXPECT_EQ(str(middleOf(b)), str(windowColour()));
+        EXPECT_EQ(logLines_.size(), 1u);
+    }
 }
 
 }  // namespace

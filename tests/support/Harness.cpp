@@ -97,12 +97,12 @@ bool Harness::boot() {
         std::string(HC_TEST_BINARY_DIR_HARNESS) + "/test-writable/" + std::to_string(getpid()) + "/";
     eng::setWritableFolder(writable);
     eng::AudioEngine::loadDecodersInBackground();  // as the host does
+    JNI_OnLoad(nullptr, nullptr);  // as the host does: the library loads before the window exists
     if (!eng::GLView::create("Hand Clinic (test)", int(kDesignW), int(kDesignH), true, false)) {
         eng::log("Harness: no GL view could be created");
         return false;
     }
     eng::AudioEngine::instance().open();
-    JNI_OnLoad(nullptr, nullptr);
     nativeSurfaceCreated(int(kDesignW), int(kDesignH));
     booted_ = eng::Director::getInstance()->getRunningScene() != nullptr;
     step(1);

@@ -33,6 +33,10 @@ public:
     // cannot be had is one log line, and its pictures come from their own files. Null when
     // the picture cannot be had at all.
     SpriteFrame* pictureFrame(const std::string& name);
+    // Starts decoding the files these pictures are drawn from (their atlas pages
+    // or their own files) for a scene still to be built; needs no GL context,
+    // logs nothing (what cannot be had is logged when the scene asks for it).
+    void prefetch(const std::vector<std::string>& names);
     Texture* addImageWithKey(const std::string& key, Texture* texture);
     // Null on a miss; key is a name given to addImageWithKey, a file name or a resolved path.
     Texture* textureForKey(const std::string& key) const;
@@ -57,6 +61,8 @@ private:
     Texture* addFile(const std::string& name, bool decodeNow);
     Texture* load(const std::string& name);
     Texture* loadFromLayers(const std::vector<std::string>& paths);
+    // The atlas entry the picture is drawn from; null when it comes from its own file.
+    static const AtlasEntry* pageEntry(const std::string& name);
     // The page's frame of the picture; null when the page cannot be had.
     SpriteFrame* frameOnPage(const AtlasEntry& entry, const std::string& name);
 

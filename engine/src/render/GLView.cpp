@@ -11,6 +11,17 @@ namespace eng {
 namespace {
 GLView* g_view = nullptr;
 
+// A new window's pixels are fresh memory. Read before they are written (a
+// blend onto a first frame whose pictures cover the window, so it skips its
+// clear), every page is faulted in twice, the second time stopping all the
+// software rasteriser's threads, which cost the first frame about 40 ms. One
+// clear writes them first, drawn while the first scene builds.
+void clearWindowOnce() {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glFlush();
+}
+
 void setContextAttributes() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -84,6 +95,7 @@ bool GLView::open(const char* title, int widthPx, int heightPx, bool hidden, boo
         logError("GLView: the renderer could not start");
         return false;
     }
+    clearWindowOnce();
     return true;
 }
 

@@ -2,7 +2,9 @@
 // render target, so the driver builds its shader variants at start-up and not
 // in the middle of the first frame of a scene. A variant takes the software
 // rasteriser several milliseconds to build, so the title's frames after the
-// first one each build one, and no frame waits for more.
+// first one each build one, and no frame waits for more. Pictures on the
+// window come first: all the title's first frame draws, built while the
+// title's pictures decode.
 #include <epoxy/gl.h>
 
 #include <vector>
@@ -42,7 +44,7 @@ const std::vector<WarmUpDraw>& warmUpDraws() {
             for (bool alphaOnly : {false, true}) {
                 if (alphaOnly && !renderTarget) continue;  // alpha-only passes go into render textures
                 for (const BlendFunc& blend : kBlends)
-                    for (bool textured : {false, true})
+                    for (bool textured : {true, false})
                         if (textured || !alphaOnly)
                             list.push_back({renderTarget, alphaOnly, blend, textured, false, false});
             }

@@ -82,23 +82,37 @@ Texture* TextureCache::loadFromLayers(const std::vector<std::string>& paths) {
     return nullptr;
 }
 
-SpriteFrame* TextureCache::pictureFrame(const std::string& name) {
-    if (!name.empty() && name[0] != '/') {
-        for (const std::string& root : assetRoots()) {
-            struct stat info {};
-            const bool ownFile = ::stat(assetPathIn(root, name).c_str(), &info) == 0;
-            const AtlasEntry* entry = findAtlasEntry(root, name);
-            // A file of the name in the atlas's own folder that is not the one packed replaces it.
-            if (entry && (!ownFile || uintmax_t(info.st_size) == entry->fileBytes)) {
-                if (SpriteFrame* frame = frameOnPage(*entry, name)) return frame;
-                break;
-            }
-            if (ownFile) break;
-        }
+const AtlasEntry* TextureCache::pageEntry(const std::string& name) {
+    if (name.empty() || name[0] == '/') return nullptr;
+    for (const std::string& root : assetRoots()) {
+        struct stat info {};
+        const bool ownFile = ::stat(assetPathIn(root, name).c_str(), &info) == 0;
+        const AtlasEntry* entry = findAtlasEntry(root, name);
+        // A file of the name in the atlas's own folder that is not the one packed replaces it.
+        if (entry && (!ownFile || uintmax_t(info.st_size) == entry->fileBytes)) return entry;
+        if (ownFile) return nullptr;
     }
+    return nullptr;
+}
+
+SpriteFrame* TextureCache::pictureFrame(const std::string& name) {
+    if (const AtlasEntry* entry = pageEntry(name))
+        if (SpriteFrame* frame = frameOnPage(*entry, name)) return frame;
     Texture* texture = addImage(name);
     if (!texture) return nullptr;
     return SpriteFrame::create(texture, Rect(0, 0, float(texture->width()), float(texture->height())), name);
+}
+
+void TextureCache::prefetch(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        const AtlasEntry* entry = pageEntry(name);
+        const std::string file = entry ? entry->page : name;
+        if (file.empty() || brokenPages_.count(file) || find(file) != textures_.end()) continue;
+        const std::vector<std::string> paths = assetCandidates(file);
+        if (paths.size() != 1) continue;  // layered files are decoded together when asked for
+        // Quiet: what cannot be read is logged when the scene asks for it.
+        if (Texture* tex = Texture::createFromFileAsync(paths.front())) textures_[resolveAssetPath(file)] = tex;
+    }
 }
 
 SpriteFrame* TextureCache::frameOnPage(const AtlasEntry& entry, const std::string& name) {
