@@ -20,6 +20,7 @@
 
 #include "Harness.h"
 #include "eng/Director.h"
+#include "eng/Texture.h"
 
 namespace {
 
@@ -135,8 +136,9 @@ std::string run(const std::string& line, const std::vector<std::string>& words) 
     else if (name == "background") h.background();
     else if (name == "foreground") h.foreground();
     else if (name == "tree") std::cout << h.tree();
-    else if (name == "memory") std::printf("memory rss_mib %.1f frame %lu\n", hc::Harness::residentMiB(),
-                                           eng::Director::getInstance()->frameCount());
+    else if (name == "memory")
+        std::printf("memory rss_mib %.1f frame %lu tex_mib %.1f\n", hc::Harness::residentMiB(),
+                    eng::Director::getInstance()->frameCount(), double(eng::Texture::uploadedBytes()) / (1 << 20));
     else if (name == "pixels") {
         if (!checkColour(n, error)) return error;
         std::cout << hc::describe(box(h, n)) << "\n";
