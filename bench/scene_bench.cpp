@@ -409,11 +409,21 @@ SceneRound measureScene(const SceneCase& c, int frames, bool listFill) {
         steadyMs += msSince(start);
         steadyCpu += cpuMs() - cpuStart;
         done += turn;
+        // The two floors in turn order too, so neither always runs right after the scene.
         double cpu = 0, linearCpu = 0;
-        floorMs += turn * floorFrameMs(fill / done, clears / done, nearest / done, turn, cpu);
-        floorCpu += turn * cpu;
+        auto sampledFloor = [&] {
+            floorMs += turn * floorFrameMs(fill / done, clears / done, nearest / done, turn, cpu);
+            floorCpu += turn * cpu;
+        };
         // The floor as it was before pictures on texel centres were sampled nearest.
-        linearMs += turn * floorFrameMs(fill / done, clears / done, 0, turn, linearCpu);
+        auto linearFloor = [&] { linearMs += turn * floorFrameMs(fill / done, clears / done, 0, turn, linearCpu); };
+        if (done / turn % 2) {
+            sampledFloor();
+            linearFloor();
+        } else {
+            linearFloor();
+            sampledFloor();
+        }
     }
     r.steady = steadyMs / frames;
     r.steadyCpu = steadyCpu / frames;
