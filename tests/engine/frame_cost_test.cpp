@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <functional>
 
@@ -57,6 +58,20 @@ Shot drawAlone(Sprite* sprite, int side, float clear) {
     r.endFrame();
     r.setCountingFill(false);
     return {rt->texture()->readPixels(), r.fillScreensLastFrame()};
+}
+
+// The same part of a picture drawn twice, from its file (drawn as its drawn parts) and from
+// the whole texture, each sprite set up by `place`: [0] the file's, [1] the whole one's.
+std::array<Shot, 2> shotsOfBoth(Texture* fromFile, Texture* whole, const Rect& rect, int side, float clear,
+                                const std::function<void(Sprite*)>& place) {
+    std::array<Shot, 2> shots;
+    Texture* textures[2] = {fromFile, whole};
+    for (int i = 0; i < 2; ++i) {
+        Sprite* sprite = Sprite::createWithTexture(textures[i], rect);
+        place(sprite);
+        shots[size_t(i)] = drawAlone(sprite, side, clear);
+    }
+    return shots;
 }
 
 Texture* whitePixel() {
@@ -255,17 +270,14 @@ TEST_F(FrameCostTest, AMostlyTransparentPictureDrawsOnlyItsDrawnPartAndLooksTheS
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Shot shots[2];
-        Texture* textures[2] = {fromFile, whole};
-        for (int i = 0; i < 2; ++i) {
-            Sprite* sprite = Sprite::createWithTexture(textures[i], c.rect);
-            sprite->setFlipX(c.flipX);
-            sprite->setFlipY(c.flipY);
-            sprite->setBlendFunc(c.blend);
-            sprite->setScale(2);
-            sprite->setPosition(8, 8);
-            shots[i] = drawAlone(sprite, 16, c.blend.clearPixelLeavesTarget() ? 0 : 1);
-        }
+        const std::array<Shot, 2> shots =
+            shotsOfBoth(fromFile, whole, c.rect, 16, c.blend.clearPixelLeavesTarget() ? 0 : 1, [&](Sprite* sprite) {
+                sprite->setFlipX(c.flipX);
+                sprite->setFlipY(c.flipY);
+                sprite->setBlendFunc(c.blend);
+                sprite->setScale(2);
+                sprite->setPosition(8, 8);
+            });
         EXPECT_EQ(differingPixels(shots[0].pixels, shots[1].pixels, 16), 0);
         if (c.blend.clearPixelLeavesTarget())
             EXPECT_LT(shots[0].fill, shots[1].fill);
@@ -326,18 +338,14 @@ TEST_F(FrameCostTest, APictureDrawnInSeparateCornersDrawsEachPartAloneAndLooksTh
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Shot shots[2];
-        Texture* textures[2] = {fromFile, whole};
-        for (int i = 0; i < 2; ++i) {
-            Sprite* sprite = Sprite::createWithTexture(textures[i], c.rect);
+        const std::array<Shot, 2> shots = shotsOfBoth(fromFile, whole, c.rect, kShot, 0, [&](Sprite* sprite) {
             sprite->setFlipX(c.flip);
             sprite->setFlipY(c.flip);
             sprite->setRotation(c.rotation);
             sprite->setScaleX(c.scaleX);
             sprite->setScaleY(c.scaleY);
             sprite->setPosition(kShot / 2, kShot / 2);
-            shots[i] = drawAlone(sprite, kShot, 0);
-        }
+        });
         EXPECT_EQ(differingPixels(shots[0].pixels, shots[1].pixels, kShot), 0);
         EXPECT_LT(shots[0].fill, shots[1].fill);
     }

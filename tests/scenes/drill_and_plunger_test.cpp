@@ -38,11 +38,6 @@ int timesPlayed(const std::vector<eng::AudioEvent>& sounds, const std::string& f
     }));
 }
 
-bool any(const std::vector<eng::AudioEvent>& sounds, eng::AudioEvent::Kind kind, unsigned id) {
-    return std::any_of(sounds.begin(), sounds.end(),
-                       [&](const eng::AudioEvent& e) { return e.kind == kind && e.id == id; });
-}
-
 class DrillAndPlungerTest : public TreatmentLevelFixture {
 public:
     // ---- The drill ----

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "AppGlobals.h"
 #include "BackHandView.h"
@@ -14,6 +16,12 @@
 #include "TreatmentLevels.h"
 #include "eng/AssetPaths.h"
 #include "nailview_probe.h"
+
+// Whether one of the sounds is an event of that kind for the effect of that id.
+inline bool any(const std::vector<eng::AudioEvent>& sounds, eng::AudioEvent::Kind kind, unsigned id) {
+    return std::any_of(sounds.begin(), sounds.end(),
+                       [&](const eng::AudioEvent& e) { return e.kind == kind && e.id == id; });
+}
 
 class TreatmentLevelFixture : public ::testing::Test {
 public:

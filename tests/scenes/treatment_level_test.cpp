@@ -35,11 +35,6 @@ bool isParked(const eng::Node* node) { return node->getPositionX() < -1000 || no
 
 bool near(eng::Vec2 a, eng::Vec2 b) { return a.distance(b) < 0.5f; }
 
-bool any(const std::vector<eng::AudioEvent>& sounds, eng::AudioEvent::Kind kind, unsigned id) {
-    return std::any_of(sounds.begin(), sounds.end(),
-                       [&](const eng::AudioEvent& e) { return e.kind == kind && e.id == id; });
-}
-
 class TreatmentLevelTest : public TreatmentLevelFixture {
 public:
     // The nail level's second panel (injection, water shower, dryer, drill) in its tray.
