@@ -9,6 +9,7 @@
 //  - each scene: build time (nothing of it cached), first frame, steady frame,
 //    beside the GL floor of the same fill drawn in one draw call.
 //   scene_bench [rounds] [frames per scene]
+//   scene_bench --scenes [rounds] [frames]   (only the scenes beside their floors)
 //   scene_bench --frames DIR [frames]   (each scene's frame, to compare before and after a change)
 #include <malloc.h>
 #include <spawn.h>
@@ -55,6 +56,14 @@ constexpr int kFillContributorsShown = 12;
 
 double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// CPU time of the whole process (the rasteriser's threads too), in ms: the
+// work done, less shaken by other jobs on the machine than the wall time.
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 // Waits for the GPU so a frame's time covers its whole draw.
@@ -348,8 +357,11 @@ void benchChanges(int rounds) {
 
 // --- scenes ---------------------------------------------------------------
 
+// Frames in a turn of the steady frame or of a floor.
+constexpr int kTurnFrames = 5;
+
 struct SceneRound {
-    double build, first, steady, floor, draws, fill, tex, rss;
+    double build, first, steady, floor, linearFloor, draws, fill, nearestFill, tex, rss, steadyCpu, floorCpu;
 };
 
 // Bands a screen high, one for each layer of the floor (the last band for
@@ -371,39 +383,57 @@ eng::Texture* floorTexture() {
     return texture.get();
 }
 
-// The scene's clears, then the rest of its fill as quads of one texture in one
-// draw call. The first covers the screen as a scene's backdrop does (so the
-// frame's own clear is left out); the ones over it are a shade see-through, so
-// nothing is left out under them.
-double floorFrameMs(double screens, double clears, int frames) {
+// The scene's clears, then the rest of its fill as quads of one texture: the
+// part the scene sampled on texel centres first, one texel a pixel (drawn with
+// nearest sampling), then the rest half a texel off them (linear), so one draw
+// call for each way of sampling. The first quad covers the screen as a scene's
+// backdrop does (so the frame's own clear is left out); the ones over it are a
+// shade see-through, so nothing is left out under them. Returns wall ms a
+// frame; `cpu` gets the process's CPU ms a frame.
+double floorFrameMs(double screens, double clears, double nearestScreens, int frames, double& cpu) {
     eng::Renderer& renderer = eng::Renderer::instance();
     eng::Texture* texture = floorTexture();
     const eng::BlendFunc blend;
-    int drawn = 0;
-    auto quad = [&](float top) {
-        const float v0 = float(std::min(drawn, kFloorBands - 1)) / kFloorBands;
-        const float v1 = v0 + top / float(kH * kFloorBands);
-        const uint8_t a = drawn++ == 0 ? 255 : 254;
-        const eng::Vertex corners[4] = {{0, 0, 0, a, a, a, a, 0, v0},
-                                        {float(kW), 0, 0, a, a, a, a, 1, v0},
-                                        {0, top, 0, a, a, a, a, 0, v1},
-                                        {float(kW), top, 0, a, a, a, a, 1, v1}};
+    const float halfU = 0.5f / float(kW), halfV = 0.5f / float(kH * kFloorBands);
+    int layer = 0;
+    auto quad = [&](float bottom, float top, bool onCentres) {
+        const float v0 = float(std::min(layer, kFloorBands - 1)) / kFloorBands;
+        const float du = onCentres ? 0 : halfU, dv = onCentres ? 0 : halfV;
+        const float vb = v0 + bottom / float(kH * kFloorBands) + dv, vt = v0 + top / float(kH * kFloorBands) + dv;
+        const uint8_t a = layer == 0 ? 255 : 254;
+        const eng::Vertex corners[4] = {{0, bottom, 0, a, a, a, a, du, vb},
+                                        {float(kW), bottom, 0, a, a, a, a, 1 + du, vb},
+                                        {0, top, 0, a, a, a, a, du, vt},
+                                        {float(kW), top, 0, a, a, a, a, 1 + du, vt}};
         renderer.drawQuad(texture, corners, blend);
     };
+    // A layer `top` high: its nearest part below, the linear rest above it.
+    double nearestLeft = 0;
+    auto drawLayer = [&](float top) {
+        const float split = float(std::min(double(top), std::max(0.0, nearestLeft) * kH));
+        if (split > 0) quad(0, split, true);
+        if (split < top) quad(split, top, false);
+        nearestLeft -= double(split) / kH;
+        ++layer;
+    };
     const int wholeClears = int(std::lround(clears));
+    const double cpuStart = cpuMs();
     auto start = Clock::now();
     for (int f = 0; f < frames; ++f) {
-        drawn = 0;
+        layer = 0;
+        nearestLeft = nearestScreens;
         renderer.beginFrame();
         for (int c = 0; c < wholeClears; ++c) renderer.clearTarget(0, 0, 0, 1);
         double left = std::max(0.0, screens - wholeClears);
-        for (; left >= 1; left -= 1) quad(float(kH));
-        if (left > 0) quad(float(left * kH));
+        for (; left >= 1; left -= 1) drawLayer(float(kH));
+        if (left > 0) drawLayer(float(left * kH));
         renderer.endFrame();
         eng::GLView::instance()->swapBuffers();
         finish();
     }
-    return msSince(start) / frames;
+    const double ms = msSince(start) / frames;
+    cpu = (cpuMs() - cpuStart) / frames;
+    return ms;
 }
 
 // The pictures that cover most of a scene's last frame, largest first.
@@ -437,24 +467,54 @@ SceneRound measureScene(const SceneCase& c, int frames, bool listFill) {
     h.step(4);
     finish();
 
-    double fill = 0, draws = 0, clears = 0;
-    start = Clock::now();
-    for (int i = 0; i < frames; ++i) {
-        h.step(1);
-        finish();
-        fill += renderer.fillScreensLastFrame();
-        draws += renderer.drawCallsLastFrame();
-        const auto& byPicture = renderer.fillByPictureLastFrame();
-        const auto clear = byPicture.find("clear");
-        if (clear != byPicture.end()) clears += clear->second;
+    // The steady frames and the floors' frames take turns of a few frames, so
+    // a change in the machine's load falls on all of them alike.
+    double fill = 0, draws = 0, clears = 0, nearest = 0;
+    double floorMs = 0, floorCpu = 0, linearMs = 0, steadyMs = 0, steadyCpu = 0;
+    for (int done = 0; done < frames;) {
+        const int turn = std::min(kTurnFrames, frames - done);
+        const double cpuStart = cpuMs();
+        start = Clock::now();
+        for (int i = 0; i < turn; ++i) {
+            h.step(1);
+            finish();
+            fill += renderer.fillScreensLastFrame();
+            nearest += renderer.nearestFillScreensLastFrame();
+            draws += renderer.drawCallsLastFrame();
+            const auto& byPicture = renderer.fillByPictureLastFrame();
+            const auto clear = byPicture.find("clear");
+            if (clear != byPicture.end()) clears += clear->second;
+        }
+        steadyMs += msSince(start);
+        steadyCpu += cpuMs() - cpuStart;
+        done += turn;
+        // The two floors in turn order too, so neither always runs right after the scene.
+        double cpu = 0, linearCpu = 0;
+        auto sampledFloor = [&] {
+            floorMs += turn * floorFrameMs(fill / done, clears / done, nearest / done, turn, cpu);
+            floorCpu += turn * cpu;
+        };
+        // The floor as it was before pictures on texel centres were sampled nearest.
+        auto linearFloor = [&] { linearMs += turn * floorFrameMs(fill / done, clears / done, 0, turn, linearCpu); };
+        if (done / turn % 2) {
+            sampledFloor();
+            linearFloor();
+        } else {
+            linearFloor();
+            sampledFloor();
+        }
     }
-    r.steady = msSince(start) / frames;
+    r.steady = steadyMs / frames;
+    r.steadyCpu = steadyCpu / frames;
+    r.floor = floorMs / frames;
+    r.floorCpu = floorCpu / frames;
+    r.linearFloor = linearMs / frames;
     r.fill = fill / frames;
+    r.nearestFill = nearest / frames;
     r.draws = draws / frames;
     r.tex = texMiB();
     r.rss = rssMiB();
     if (listFill) printFillContributors(c.name, kFillContributorsShown);
-    r.floor = floorFrameMs(r.fill, clears / frames, frames);
     return r;
 }
 
@@ -462,6 +522,8 @@ void printScene(const char* label, const char* name, const SceneRound& r) {
     std::printf("%s %s build_ms %.1f first_ms %.1f steady_ms %.3f floor_ms %.3f draws %.0f fill_screens %.2f "
                 "tex_mib %.1f rss_mib %.1f\n",
                 label, name, r.build, r.first, r.steady, r.floor, r.draws, r.fill, r.tex, r.rss);
+    std::printf("%s_cpu %s steady_cpu_ms %.3f floor_cpu_ms %.3f linear_floor_ms %.3f\n", label, name, r.steadyCpu,
+                r.floorCpu, r.linearFloor);
 }
 
 void benchScenes(int rounds, int frames) {
@@ -482,7 +544,8 @@ void benchScenes(int rounds, int frames) {
             SceneRound out{};
             for (double SceneRound::*m : {&SceneRound::build, &SceneRound::first, &SceneRound::steady,
                                           &SceneRound::floor, &SceneRound::draws, &SceneRound::fill,
-                                          &SceneRound::tex, &SceneRound::rss})
+                                          &SceneRound::tex, &SceneRound::rss, &SceneRound::linearFloor,
+                                          &SceneRound::nearestFill, &SceneRound::steadyCpu, &SceneRound::floorCpu})
                 out.*m = reduce(field(m));
             return out;
         };
@@ -493,6 +556,9 @@ void benchScenes(int rounds, int frames) {
         printScene("scene_first_round", cases[i].name, rs.front());
         std::printf("ratio %s steady_over_floor %.2f freeze_frames %.1f\n", cases[i].name, med.steady / med.floor,
                     (med.build + med.first) / (1000.0 / 60.0));
+        // Against the floor drawn all linear, and in CPU time (the work, with every thread).
+        std::printf("ratio_more %s steady_over_linear_floor %.2f cpu_steady_over_floor %.2f nearest_screens %.2f\n",
+                    cases[i].name, med.steady / med.linearFloor, med.steadyCpu / med.floorCpu, med.nearestFill);
     }
 }
 
@@ -543,12 +609,15 @@ int main(int argc, char** argv) {
         h.shutdown();
         return written ? 0 : 1;
     }
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 60;
+    // --scenes: only the scenes beside their floors, to compare steady frames quickly.
+    const bool scenesOnly = argc > 1 && std::strcmp(argv[1], "--scenes") == 0;
+    const int first = scenesOnly ? 2 : 1;
+    const int rounds = argc > first ? std::max(1, std::atoi(argv[first])) : 5;
+    const int frames = argc > first + 1 ? std::max(1, std::atoi(argv[first + 1])) : 60;
 
     char self[4096] = {};
     if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0) std::strncpy(self, argv[0], sizeof self - 1);
-    benchStart(self, rounds);
+    if (!scenesOnly) benchStart(self, rounds);
 
     hc::Harness& h = hc::Harness::instance();
     h.seed(1);
@@ -557,11 +626,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     eng::Renderer::instance().setCountingFill(true);
-    benchPath(3, frames);
-    // The path ends on its last scene; the changes start from there to the first.
-    eng::Director::getInstance()->replaceScene(sceneCases().back().build());
-    h.step(2);
-    benchChanges(rounds);
+    if (scenesOnly) {
+        eng::Renderer::instance().warmUpShaders();  // the path builds them otherwise
+    } else {
+        benchPath(3, frames);
+        // The path ends on its last scene; the changes start from there to the first.
+        eng::Director::getInstance()->replaceScene(sceneCases().back().build());
+        h.step(2);
+        benchChanges(rounds);
+    }
     benchScenes(rounds, frames);
 
     if (eng::missingAssetCount() > 0)

@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -418,6 +419,50 @@ TEST_F(RenderTest, TexturesDrawTopRowAtTheTopAndTintedByVertexColour) {
     EXPECT_EQ(str(pixelAt(px, 2, 1, 2)), str({0, 0, 255, 255}));
     EXPECT_TRUE(near(pixelAt(px, 2, 0, 1), {128, 0, 0, 128})) << str(pixelAt(px, 2, 0, 1));
     EXPECT_TRUE(near(pixelAt(px, 2, 0, 0), {0, 0, 128, 128})) << str(pixelAt(px, 2, 0, 0));
+    AutoreleasePool::instance().drain();
+}
+
+// A picture whose pixels fall on its texel centres one to one is sampled nearest
+// and looks as linear sampling draws it; placed off the centres or scaled it is
+// still blended between texels.
+TEST_F(RenderTest, OnlyPicturesOnTexelCentresAreSampledNearestAndLookTheSame) {
+    Renderer& r = Renderer::instance();
+    // Four texels in a row, each its own colour; opaque, so premultiplied is the same.
+    const std::vector<uint8_t> row = {200, 0, 0, 255, 0, 200, 0, 255, 0, 0, 200, 255, 100, 100, 100, 255};
+    Texture* tex = Texture::createFromPixels(row.data(), 4, 1, true);
+    ASSERT_NE(tex, nullptr);
+    auto texel = [&](int i) { return Color4B{row[i * 4], row[i * 4 + 1], row[i * 4 + 2], 255}; };
+    auto mix = [&](int i, int j, float t) {
+        auto one = [&](int c) { return uint8_t(std::lround(row[i * 4 + c] * (1 - t) + row[j * 4 + c] * t)); };
+        return Color4B{one(0), one(1), one(2), 255};
+    };
+    struct Case {
+        const char* name;
+        float x0, x1;  // the quad on the window, one pixel high at y 10
+        bool flipped;
+        bool nearest;
+        int pixel;  // window column read
+        Color4B want;
+    } cases[] = {
+        {"whole pixels, one texel each", 100, 104, false, true, 102, texel(2)},
+        {"flipped across", 100, 104, true, true, 100, texel(3)},
+        {"half a pixel off", 100.5f, 104.5f, false, false, 102, mix(1, 2, 0.5f)},
+        {"twice as wide", 100, 108, false, false, 103, mix(1, 2, 0.25f)},
+    };
+    for (const Case& c : cases) {
+        r.setCountingFill(true);
+        r.beginFrame();
+        Quad q = makeQuad(c.x0, 10, c.x1, 11);
+        if (c.flipped)
+            for (Vertex& v : q.v) v.u = 1 - v.u;
+        r.drawQuad(tex, q.v, BlendFunc::premultiplied());
+        const std::vector<uint8_t> px = r.readPixels(0, 0, 768, 20);
+        r.endFrame();
+        r.setCountingFill(false);
+        EXPECT_EQ(r.nearestFillScreensLastFrame() > 0, c.nearest) << c.name;
+        EXPECT_TRUE(near(pixelAt(px, 768, c.pixel, 10), c.want))
+            << c.name << ": " << str(pixelAt(px, 768, c.pixel, 10)) << " want " << str(c.want);
+    }
     AutoreleasePool::instance().drain();
 }
 

@@ -327,7 +327,9 @@ TEST_F(DrillAndPlungerTest, ThePlungerWorkedToTheEndGivesOneInjection) {
         EXPECT_FLOAT_EQ(level->hints[2]->getScaleY(), 0) << "the syringe's hint rolled up";
         // Past the hand's straightening at the pick-up, it sways again.
         H().wait(1);
-        if (!nails) EXPECT_GT(level->handLayer->numberOfRunningActions(), 0u) << "the hand sways again";
+        if (!nails) {
+            EXPECT_GT(level->handLayer->numberOfRunningActions(), 0u) << "the hand sways again";
+        }
     }
 }
 

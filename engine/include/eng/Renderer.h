@@ -84,6 +84,8 @@ public:
     // counting is on; off by default so the drawing path pays nothing for it.
     void setCountingFill(bool on) { countingFill_ = on; }
     double fillScreensLastFrame() const { return fillScreensLastFrame_; }
+    // The part of it sampled on texel centres (with nearest sampling).
+    double nearestFillScreensLastFrame() const { return nearestFillScreensLastFrame_; }
     // The same fill by picture (its file, or its size for a picture without one;
     // "clear" for clears), once counting is on.
     const std::map<std::string, double>& fillByPictureLastFrame() const { return fillByPictureLastFrame_; }
@@ -116,7 +118,7 @@ private:
     void warmUpStep();
     void deletePrograms();
     void deletePrimitives();
-    bool prepareBatch(Texture* tex, BlendFunc blend, size_t vertexCount);
+    bool prepareBatch(Texture* tex, BlendFunc blend, size_t vertexCount, bool nearest = false);
     struct ListedQuad {
         Ref<Texture> texture;
         Vertex v[4];
@@ -130,28 +132,36 @@ private:
     void clearFrameIfPending();
     void bindProgram(Program& program, const Mat4& mvp);
     void bindTexture(unsigned name);
+    void bindSampling(bool nearest);
+    bool samplesTexelCentres(const Texture* tex, const Vertex v[4], BlendFunc blend) const;
     void applyBlend(BlendFunc blend);
     void upload(const Vertex* v, size_t count, const uint16_t* indices, size_t indexCount);
     void setViewport(int x, int y, int w, int h);
     void countFill(const Texture* tex, const Mat4& mvp, const Vertex* v, const uint16_t* indices,
-                   size_t indexCount);
+                   size_t indexCount, bool nearest = false);
 
     bool ready_ = false;
     unsigned generation_ = 0;
     Program sprite_;
     Program mesh_;
     unsigned vao_ = 0, vbo_ = 0, ibo_ = 0, quadIbo_ = 0, white_ = 0;
+    // Nearest sampling, for quads whose pixels fall on texel centres one to one:
+    // the same pixels as linear sampling at a quarter of the texel reads.
+    unsigned nearestSampler_ = 0;
 
     std::vector<Vertex> vertices_;
     std::vector<uint16_t> indices_;
     Ref<Texture> batchTexture_;
     unsigned batchTextureName_ = 0;
     BlendFunc batchBlend_;
+    bool batchNearest_ = false;
     bool batchOnlyQuads_ = true;  // drawn with the static quad indices
 
     // What GL has bound now; 0 / invalid means "unknown, set it again".
     unsigned boundProgram_ = 0;
     unsigned boundTexture_ = 0;
+    bool samplingKnown_ = false;
+    bool boundNearest_ = false;
     bool blendKnown_ = false;
     BlendFunc appliedBlend_;
 
@@ -172,6 +182,8 @@ private:
     int framesSinceInit_ = 0;
     double fillPixelsThisFrame_ = 0;
     double fillScreensLastFrame_ = 0;
+    double nearestFillPixelsThisFrame_ = 0;
+    double nearestFillScreensLastFrame_ = 0;
     std::map<std::string, double> fillByPictureThisFrame_;
     std::map<std::string, double> fillByPictureLastFrame_;
 };

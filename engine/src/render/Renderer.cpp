@@ -124,10 +124,36 @@ QuadOnScreen onScreen(const Mat4& m, const Vertex v[4], const int viewport[4]) {
     return q;
 }
 
+// Both triangles of the quad (0 1 2 and 2 1 3) cover nothing: a picture scaled to nothing.
+bool coversNothing(const Vertex v[4]) {
+    auto twiceArea = [&](int a, int b, int c) {
+        return (v[b].x - v[a].x) * (v[c].y - v[a].y) - (v[c].x - v[a].x) * (v[b].y - v[a].y);
+    };
+    return twiceArea(0, 1, 2) == 0 && twiceArea(2, 1, 3) == 0;
+}
+
 bool oneColour(const Vertex v[4]) {
     for (int i = 1; i < 4; ++i)
         if (v[i].r != v[0].r || v[i].g != v[0].g || v[i].b != v[0].b || v[i].a != v[0].a) return false;
     return true;
+}
+
+// True when every corner lands the same whole number of texels from its pixel
+// along each axis (either way round, for a flipped picture): then every pixel
+// centre of the quad falls on a texel centre, one texel a pixel, and nearest
+// sampling gives what linear sampling gives.
+bool onTexelCentres(const ScreenPoint p[4], const Vertex v[4], float tw, float th) {
+    constexpr float kSlack = 1e-3f;  // texels
+    auto whole = [](float f) { return std::fabs(f - std::round(f)) < kSlack; };
+    auto sameOffset = [&](float sign, float Vertex::*coord, float side, float ScreenPoint::*axis) {
+        const float first = v[0].*coord * side - sign * (p[0].*axis);
+        if (!whole(first)) return false;
+        for (int i = 1; i < 4; ++i)
+            if (std::fabs(v[i].*coord * side - sign * (p[i].*axis) - first) > kSlack) return false;
+        return true;
+    };
+    return (sameOffset(1, &Vertex::u, tw, &ScreenPoint::x) || sameOffset(-1, &Vertex::u, tw, &ScreenPoint::x)) &&
+           (sameOffset(1, &Vertex::v, th, &ScreenPoint::y) || sameOffset(-1, &Vertex::v, th, &ScreenPoint::y));
 }
 
 // Where along the quad (0 at its first corner, 1 at its second) the screen
@@ -248,7 +274,7 @@ bool Renderer::init() {
     ++generation_;
     sprite_ = Program();
     mesh_ = Program();
-    vao_ = vbo_ = ibo_ = quadIbo_ = white_ = 0;
+    vao_ = vbo_ = ibo_ = quadIbo_ = white_ = nearestSampler_ = 0;
     vertices_.clear();
     indices_.clear();
     batchTexture_.reset();
@@ -298,8 +324,10 @@ void Renderer::deletePrimitives() {
     if (ibo_) glDeleteBuffers(1, &ibo_);
     if (quadIbo_) glDeleteBuffers(1, &quadIbo_);
     if (white_) glDeleteTextures(1, &white_);
-    vao_ = vbo_ = ibo_ = quadIbo_ = white_ = 0;
+    if (nearestSampler_) glDeleteSamplers(1, &nearestSampler_);
+    vao_ = vbo_ = ibo_ = quadIbo_ = white_ = nearestSampler_ = 0;
     boundTexture_ = 0;
+    samplingKnown_ = false;
 }
 
 void Renderer::reloadDefaultShaders() {
@@ -347,6 +375,15 @@ void Renderer::reinitPrimitives() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
     boundTexture_ = white_;
+
+    glGenSamplers(1, &nearestSampler_);
+    glSamplerParameteri(nearestSampler_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(nearestSampler_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(nearestSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(nearestSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindSampler(0, 0);
+    boundNearest_ = false;
+    samplingKnown_ = true;
 }
 
 void Renderer::restoreDefaultState() {
@@ -372,6 +409,7 @@ void Renderer::invalidateStateCache() {
     sprite_.mvpKnown = mesh_.mvpKnown = false;
     boundTexture_ = 0;
     blendKnown_ = false;
+    samplingKnown_ = false;
     if (!ready_) return;
     glColorMask(colorMask_[0], colorMask_[1], colorMask_[2], colorMask_[3]);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
@@ -390,12 +428,13 @@ void Renderer::setViewport(int x, int y, int w, int h) {
 }
 
 void Renderer::countFill(const Texture* tex, const Mat4& mvp, const Vertex* v, const uint16_t* indices,
-                         size_t indexCount) {
+                         size_t indexCount, bool nearest) {
     double pixels = 0;
     for (size_t i = 0; i + 2 < indexCount; i += 3)
         pixels += clippedArea(toViewport(mvp, v[indices[i]], viewport_), toViewport(mvp, v[indices[i + 1]], viewport_),
                               toViewport(mvp, v[indices[i + 2]], viewport_), viewport_);
     fillPixelsThisFrame_ += pixels;
+    if (nearest) nearestFillPixelsThisFrame_ += pixels;
     std::string picture = "white";
     if (tex && !tex->path().empty())
         picture = tex->path().substr(tex->path().find_last_of('/') + 1);
@@ -463,12 +502,14 @@ void Renderer::endFrame() {
     fillScreensLastFrame_ = fillPixelsThisFrame_ / std::max(1.0, double(frame.width) * double(frame.height));
     fillPixelsThisFrame_ = 0;
     const double screen = std::max(1.0, double(frame.width) * double(frame.height));
+    nearestFillScreensLastFrame_ = nearestFillPixelsThisFrame_ / screen;
+    nearestFillPixelsThisFrame_ = 0;
     fillByPictureLastFrame_.clear();
     for (const auto& [picture, pixels] : fillByPictureThisFrame_) fillByPictureLastFrame_[picture] = pixels / screen;
     fillByPictureThisFrame_.clear();
 }
 
-bool Renderer::prepareBatch(Texture* tex, BlendFunc blend, size_t vertexCount) {
+bool Renderer::prepareBatch(Texture* tex, BlendFunc blend, size_t vertexCount, bool nearest) {
     if (!ready_) return false;
     if (vertexCount > kMaxBatchVertices) {
         log("Renderer: %zu vertices in one draw is more than %zu", vertexCount, kMaxBatchVertices);
@@ -476,13 +517,14 @@ bool Renderer::prepareBatch(Texture* tex, BlendFunc blend, size_t vertexCount) {
     }
     unsigned name = tex ? tex->glName() : white_;
     if (tex && name == 0) return false;  // the empty texture draws nothing
-    bool sameState = !indices_.empty() && name == batchTextureName_ && blend == batchBlend_;
+    bool sameState = !indices_.empty() && name == batchTextureName_ && blend == batchBlend_ && nearest == batchNearest_;
     bool fits = vertices_.size() + vertexCount <= kMaxBatchVertices;
     if (!sameState || !fits) flush();
     if (indices_.empty()) {
         batchTexture_ = tex;
         batchTextureName_ = name;
         batchBlend_ = blend;
+        batchNearest_ = nearest;
         batchOnlyQuads_ = true;
     }
     return true;
@@ -504,7 +546,7 @@ bool Renderer::outsideTarget(const Vertex v[4]) const {
 }
 
 void Renderer::drawQuad(Texture* tex, const Vertex v[4], BlendFunc blend) {
-    if (!v || outsideTarget(v)) return;
+    if (!v || coversNothing(v) || outsideTarget(v)) return;
     if (listing()) {
         listed_.push_back({Ref<Texture>(tex), {v[0], v[1], v[2], v[3]}, blend});
         return;
@@ -512,12 +554,21 @@ void Renderer::drawQuad(Texture* tex, const Vertex v[4], BlendFunc blend) {
     batchQuad(tex, v, blend);
 }
 
+bool Renderer::samplesTexelCentres(const Texture* tex, const Vertex v[4], BlendFunc blend) const {
+    // Only pictures on the window, so the driver builds few shader variants more.
+    const bool pictureBlend = blend == BlendFunc::premultiplied() || blend == BlendFunc::straight();
+    if (!tex || tex->width() == 0 || tex->height() == 0 || framebuffer_ != 0 || !pictureBlend) return false;
+    ScreenPoint p[4];
+    for (int i = 0; i < 4; ++i) p[i] = toViewport(projection_, v[i], viewport_);
+    return onTexelCentres(p, v, float(tex->width()), float(tex->height()));
+}
+
 void Renderer::batchQuad(Texture* tex, const Vertex v[4], BlendFunc blend) {
-    if (!prepareBatch(tex, blend, 4)) return;
+    if (!prepareBatch(tex, blend, 4, samplesTexelCentres(tex, v, blend))) return;
     auto base = uint16_t(vertices_.size());
     vertices_.insert(vertices_.end(), v, v + 4);
     for (uint16_t c : kQuadCorners) indices_.push_back(uint16_t(base + c));
-    if (countingFill_) countFill(tex, projection_, v, kQuadCorners, 6);
+    if (countingFill_) countFill(tex, projection_, v, kQuadCorners, 6, batchNearest_);
 }
 
 void Renderer::drawListed() {
@@ -604,6 +655,7 @@ void Renderer::drawMesh3D(Texture* tex, const Vertex* v, size_t count, const uin
     glClear(GL_DEPTH_BUFFER_BIT);
     bindProgram(mesh_, mvp);
     bindTexture(name);
+    bindSampling(false);
     applyBlend(blend);
     upload(v, count, indices, indexCount);
     glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_SHORT, nullptr);
@@ -631,6 +683,13 @@ void Renderer::bindTexture(unsigned name) {
     boundTexture_ = name;
 }
 
+void Renderer::bindSampling(bool nearest) {
+    if (samplingKnown_ && boundNearest_ == nearest) return;
+    glBindSampler(0, nearest ? nearestSampler_ : 0);
+    boundNearest_ = nearest;
+    samplingKnown_ = true;
+}
+
 void Renderer::applyBlend(BlendFunc blend) {
     if (blendKnown_ && appliedBlend_ == blend) return;
     glEnable(GL_BLEND);
@@ -653,6 +712,7 @@ void Renderer::flush() {
     if (ready_) {
         bindProgram(sprite_, projection_);
         bindTexture(batchTextureName_);
+        bindSampling(batchNearest_);
         applyBlend(batchBlend_);
         if (batchOnlyQuads_) {
             glBindVertexArray(vao_);

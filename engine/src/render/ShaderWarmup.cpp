@@ -35,11 +35,15 @@ struct WarmUpDraw {
     bool textured;
     bool mesh;  // the 3D grid of the page turn
     bool tallPicture;  // a picture as tall as a window-sized render texture
+    bool onTexelCentres = false;  // drawn one texel a pixel on the window: sampled nearest
 };
 
 const std::vector<WarmUpDraw>& warmUpDraws() {
     static const std::vector<WarmUpDraw> draws = [] {
         std::vector<WarmUpDraw> list;
+        // Pictures on the window one texel a pixel (most of a scene's fill), first.
+        for (const BlendFunc& blend : {BlendFunc::premultiplied(), BlendFunc::straight()})
+            for (bool tall : {false, true}) list.push_back({false, false, blend, true, false, tall, true});
         for (bool renderTarget : {false, true}) {
             for (bool alphaOnly : {false, true}) {
                 if (alphaOnly && !renderTarget) continue;  // alpha-only passes go into render textures
@@ -119,6 +123,13 @@ void Renderer::warmUpStep() {
     }
     Vertex quad[4];
     pixelQuad(quad);
+    if (draw.onTexelCentres) {
+        const Texture* picture = warmUpPicture(draw.tallPicture);
+        for (Vertex& v : quad) {
+            v.x *= float(picture->width());
+            v.y *= float(picture->height());
+        }
+    }
     const uint16_t triangle[3] = {0, 1, 2};
     const Mat4 projection = Mat4::ortho(0, kSide, 0, kSide, -1024, 1024);
     Texture* picture = draw.textured ? warmUpPicture(draw.tallPicture) : nullptr;
@@ -138,8 +149,11 @@ void Renderer::warmUpStep() {
         glDeleteTextures(1, &colour);
     }
     invalidateStateCache();
+    // The warm-up is not part of the frame's figures.
     drawCallsThisFrame_ = 0;
     fillPixelsThisFrame_ = 0;
+    nearestFillPixelsThisFrame_ = 0;
+    fillByPictureThisFrame_.clear();
 }
 
 }  // namespace eng
