@@ -2,6 +2,7 @@
 
 #include "GameApplication.h"
 #include "HelloWorld.h"
+#include "eng/AudioEngine.h"
 #include "eng/Director.h"
 #include "eng/GLView.h"
 #include "eng/Log.h"
@@ -41,9 +42,11 @@ extern "C" {
 int JNI_OnLoad(void* vm, void*) {
     g_javaVM = vm;
     eng::mapLargeBuffersApart();
-    // The library loads before there is a surface: the title's pictures decode
-    // while the window and its GL context are made (the upload waits for them).
+    // The library loads before there is a surface: the title's pictures and
+    // opening sounds decode while the window and its GL context are made (the
+    // upload waits for them).
     eng::TextureCache::instance().prefetch(HelloWorld::pictureFiles());
+    eng::AudioEngine::instance().prefetchEffects(HelloWorld::openingEffects());
     return kJniVersion1_4;
 }
 

@@ -32,6 +32,7 @@ constexpr const char* kSoundOn = "Main_sound-on.png";
 constexpr const char* kSoundOff = "Main_sound-off.png";
 constexpr const char* kClick = "Button.m4a";
 constexpr const char* kTitleVoice = "title_Mendora.mp3";
+constexpr const char* kOpeningMovements = "title start movements.m4a";
 
 struct PictureLayout {
     const char* file;
@@ -115,6 +116,8 @@ std::vector<std::string> HelloWorld::pictureFiles() {
     return files;
 }
 
+std::vector<std::string> HelloWorld::openingEffects() { return {kTitleVoice, kOpeningMovements}; }
+
 std::string HelloWorld::getCurrentLocalDate() { return eng::formatTime("%Y%m%d", eng::nowLocalTime(), 10); }
 
 bool HelloWorld::nowAfterThisDate(const char* date) {
@@ -141,8 +144,7 @@ bool HelloWorld::init() {
     addPicture(Background);
     addPicture(Logo);
     startLogoEntrance();
-    ZorSound::playEffect(kTitleVoice);
-    ZorSound::playEffect("title start movements.m4a");
+    for (const std::string& effect : openingEffects()) ZorSound::playEffect(effect);
 
     for (Picture prop : {Spray, IceCube, Injection, Towel, Bandage}) addPicture(prop);
     addSprayParticles();

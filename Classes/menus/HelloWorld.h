@@ -25,6 +25,8 @@ public:
     static eng::Scene* scene();
     // The pictures the title shows at once, to be decoded before it is built.
     static std::vector<std::string> pictureFiles();
+    // The effects it plays as it opens, to be decoded before it is built.
+    static std::vector<std::string> openingEffects();
 
     // Local date as yyyymmdd.
     static std::string getCurrentLocalDate();

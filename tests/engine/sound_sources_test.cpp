@@ -196,3 +196,47 @@ TEST_F(SoundSourcesTest, EverySoundOfThePackPlaysFromACopyOfTheSameLength) {
 }
 
 }  // namespace
+
+struct PrefetchCase {
+    const char* what;
+    std::function<void(SoundSourcesTest&)> beforePrefetch;
+    std::function<void(SoundSourcesTest&)> beforePlay;
+    int hertz;            // of the sound played
+    const char* logLine;  // one line mentioning this, or none when null
+};
+
+TEST_F(SoundSourcesTest, AnEffectDecodedAheadPlaysWhatItsFirstPlayWouldHaveDecoded) {
+    auto nothing = [](SoundSourcesTest&) {};
+    const PrefetchCase cases[] = {
+        {"played after it", nothing, nothing, kCopyHz, nullptr},
+        {"a file laid above it before the play",
+         nothing, [](SoundSourcesTest& t) { fs::copy_file(made_ / "beep.m4a", t.art() / "beep.m4a"); }, kFileHz,
+         nullptr},
+        {"a copy that cannot be decoded",
+         [](SoundSourcesTest& t) {
+             writeText(t.copy(), "OggS" + std::string(size_t(fs::file_size(t.copy())) - 4, 'x'));
+         },
+         nothing, kFileHz, "cannot be played"},
+        {"unloaded before the play", nothing,
+         [](SoundSourcesTest&) { eng::AudioEngine::instance().unloadEffect("beep.m4a"); }, kCopyHz, nullptr},
+        {"everything reset before the play", nothing,
+         [](SoundSourcesTest&) { eng::AudioEngine::instance().reset(); }, kCopyHz, nullptr},
+    };
+    eng::AudioEngine& audio = eng::AudioEngine::instance();
+    for (const PrefetchCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        c.beforePrefetch(*this);
+        audio.prefetchEffects({"beep.m4a", "", "beep.m4a"});
+        EXPECT_EQ(audio.decodedEffect("beep.m4a"), nullptr) << "nothing is loaded before its play";
+        c.beforePlay(*this);
+        audio.playEffect("beep.m4a", false);
+        const eng::PcmSound* played = audio.decodedEffect("beep.m4a");
+        ASSERT_NE(played, nullptr);
+        EXPECT_NEAR(hc::zeroCrossings(*played) / 2.0 / played->seconds(), c.hertz, 20);
+        EXPECT_NEAR(played->seconds(), kSeconds, 0.05);
+        if (c.logLine) EXPECT_EQ(linesMentioning(c.logLine), 1);
+        else EXPECT_TRUE(log_.empty()) << log_.front();
+    }
+}

@@ -6,6 +6,7 @@
 // and answers, only silently.
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <set>
@@ -58,6 +59,10 @@ public:
     void resumeAllEffects();
     void stopAllEffects();
     void preloadEffect(const std::string& file);
+    // Starts decoding effects that are about to play, each on a thread of its own; the first
+    // play takes the decoded sound, or decodes it then if the decode failed (and logs as
+    // ever). For the start, before the window exists: main thread only.
+    void prefetchEffects(const std::vector<std::string>& files);
     void unloadEffect(const std::string& file);  // stops what still plays it
     float effectsVolume() const { return effectsVolume_; }
     void setEffectsVolume(float volume);  // clamped; reaches playing effects at once
@@ -71,6 +76,7 @@ public:
     void noteSceneChange() { sceneChanged_ = true; }
     void dropQuietEffectsAfterSceneChange();
     size_t decodedEffectBytes() const;  // PCM held for effects
+    const PcmSound* decodedEffect(const std::string& file) const;  // null until it is loaded
 
     // Stops everything, drops every cache, volumes back to 1, channels back
     // to the first count. Ids keep counting up.
@@ -93,6 +99,10 @@ private:
     bool openSound(const std::string& file, SoundStream& stream, std::string& why, bool& triedOwnFile);
     void noteUndecodable(const std::string& file, const std::string& why, bool triedOwnFile);
     EffectSound* loadEffect(const std::string& file);
+    // The prefetched decode of the file, waited for; null when there is none, it failed, or
+    // the file to play is no longer the one it decoded.
+    std::shared_ptr<PcmSound> takePrefetched(const std::string& file);
+    void waitForPrefetches();
     void freeChunks();
     bool effectSounding(const std::string& file) const;  // on a channel, playing or paused
     int freeChannel();
@@ -105,6 +115,11 @@ private:
     std::string musicFile_;
     std::map<std::string, std::shared_ptr<SoundStream>> musicCache_;  // opened, ready to stream
     std::map<std::string, EffectSound> effects_;
+    struct Prefetch {
+        std::string path;  // the file it decodes
+        std::future<std::shared_ptr<PcmSound>> pcm;
+    };
+    std::map<std::string, Prefetch> prefetches_;
     std::set<std::string> undecodable_;  // logged once, not tried again
     bool decoderMissingLogged_ = false;  // FFmpeg could not be opened, told once
     bool sceneChanged_ = false;

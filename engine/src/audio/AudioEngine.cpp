@@ -66,6 +66,7 @@ bool AudioEngine::open() {
 }
 
 void AudioEngine::close() {
+    waitForPrefetches();
     finishLoadingFFmpeg();
     if (!deviceOpen_) return;
     Mix_HookMusic(nullptr, nullptr);
@@ -139,10 +140,45 @@ std::shared_ptr<SoundStream> AudioEngine::musicTrack(const std::string& file) {
     return stream;
 }
 
+void AudioEngine::prefetchEffects(const std::vector<std::string>& files) {
+    for (const std::string& file : files) {
+        if (file.empty() || effects_.count(file) || prefetches_.count(file) || undecodable_.count(file)) continue;
+        // The file is chosen here: the folders' indexes are read on this thread only.
+        const std::string path = soundSources(file).front().path;
+        prefetches_[file] = {path, std::async(std::launch::async, [path] {
+                                 auto sound = std::make_shared<PcmSound>();
+                                 SoundStream stream;
+                                 std::string why;
+                                 const bool ok = stream.open(path, why) && SoundDecoder::decodeStream(stream, *sound, why);
+                                 return ok ? sound : nullptr;
+                             })};
+    }
+}
+
+std::shared_ptr<PcmSound> AudioEngine::takePrefetched(const std::string& file) {
+    auto found = prefetches_.find(file);
+    if (found == prefetches_.end()) return nullptr;
+    std::shared_ptr<PcmSound> pcm = found->second.pcm.get();
+    const bool sameFile = soundSources(file).front().path == found->second.path;
+    prefetches_.erase(found);
+    return sameFile ? pcm : nullptr;
+}
+
+const PcmSound* AudioEngine::decodedEffect(const std::string& file) const {
+    auto found = effects_.find(file);
+    return found == effects_.end() ? nullptr : found->second.pcm.get();
+}
+
+void AudioEngine::waitForPrefetches() {
+    for (auto& [file, prefetch] : prefetches_) prefetch.pcm.wait();
+    prefetches_.clear();
+}
+
 AudioEngine::EffectSound* AudioEngine::loadEffect(const std::string& file) {
     auto found = effects_.find(file);
     if (found == effects_.end()) {
-        std::shared_ptr<PcmSound> pcm = decodeAsset(file);
+        std::shared_ptr<PcmSound> pcm = takePrefetched(file);
+        if (!pcm) pcm = decodeAsset(file);
         if (!pcm) return nullptr;
         found = effects_.emplace(file, EffectSound{pcm, nullptr}).first;
     }
@@ -305,6 +341,7 @@ void AudioEngine::preloadEffect(const std::string& file) { loadEffect(file); }
 
 void AudioEngine::unloadEffect(const std::string& file) {
     undecodable_.erase(file);
+    takePrefetched(file);
     auto found = effects_.find(file);
     if (found == effects_.end()) return;
     for (int channel = 0; channel < channelCount(); ++channel) {
@@ -362,6 +399,7 @@ void AudioEngine::reset() {
     musicCache_.clear();
     freeChunks();
     effects_.clear();
+    waitForPrefetches();
     undecodable_.clear();
     effectsVolume_ = 1.0f;
     int channels = kFirstChannelCount;
