@@ -147,10 +147,8 @@ void AudioEngine::prefetchEffects(const std::vector<std::string>& files) {
         const std::string path = soundSources(file).front().path;
         prefetches_[file] = {path, std::async(std::launch::async, [path] {
                                  auto sound = std::make_shared<PcmSound>();
-                                 SoundStream stream;
-                                 std::string why;
-                                 const bool ok = stream.open(path, why) && SoundDecoder::decodeStream(stream, *sound, why);
-                                 return ok ? sound : nullptr;
+                                 std::string why;  // told, if need be, when it is played
+                                 return SoundDecoder::decodeFile(path, *sound, why) ? sound : nullptr;
                              })};
     }
 }
