@@ -2,12 +2,14 @@
 // sound's own file; a copy or index that cannot be had is one log line and the file plays.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "PcmMeasure.h"
@@ -212,6 +214,13 @@ TEST_F(SoundSourcesTest, AnEffectDecodedAheadPlaysWhatItsFirstPlayWouldHaveDecod
         {"a file laid above it before the play",
          nothing, [](SoundSourcesTest& t) { fs::copy_file(made_ / "beep.m4a", t.art() / "beep.m4a"); }, kFileHz,
          nullptr},
+        {"its copy rewritten once it is decoded (the decoded sound plays, not the file as it is now)", nothing,
+         [](SoundSourcesTest& t) {
+             while (eng::AudioEngine::instance().effectsDecodingAhead() > 0)
+                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
+             writeText(t.copy(), "OggS" + std::string(size_t(fs::file_size(t.copy())) - 4, 'x'));
+         },
+         kCopyHz, nullptr},
         {"a copy that cannot be decoded",
          [](SoundSourcesTest& t) {
              writeText(t.copy(), "OggS" + std::string(size_t(fs::file_size(t.copy())) - 4, 'x'));

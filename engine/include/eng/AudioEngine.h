@@ -63,6 +63,7 @@ public:
     // play takes the decoded sound, or decodes it then if the decode failed (and logs as
     // ever). For the start, before the window exists: main thread only.
     void prefetchEffects(const std::vector<std::string>& files);
+    size_t effectsDecodingAhead() const;  // of those, the ones whose decode has not ended
     void unloadEffect(const std::string& file);  // stops what still plays it
     float effectsVolume() const { return effectsVolume_; }
     void setEffectsVolume(float volume);  // clamped; reaches playing effects at once

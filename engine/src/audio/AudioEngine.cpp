@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "FFmpegLibrary.h"
@@ -151,6 +152,13 @@ void AudioEngine::prefetchEffects(const std::vector<std::string>& files) {
                                  return SoundDecoder::decodeFile(path, *sound, why) ? sound : nullptr;
                              })};
     }
+}
+
+size_t AudioEngine::effectsDecodingAhead() const {
+    size_t running = 0;
+    for (const auto& [file, prefetch] : prefetches_)
+        running += prefetch.pcm.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    return running;
 }
 
 std::shared_ptr<PcmSound> AudioEngine::takePrefetched(const std::string& file) {
