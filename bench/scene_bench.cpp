@@ -318,6 +318,8 @@ double pacedFrame(const std::function<void()>& before = nullptr) {
 struct ChangeRound {
     double longest = 0;  // the longest frame from the press to a settled scene
     int late = 0;        // frames over the 60 Hz budget
+    double rssMax = 0;   // MiB, through the turn and after
+    double texMax = 0;
 };
 
 // The next scene built in a press's frame and shown by the page turn, as the
@@ -328,6 +330,8 @@ ChangeRound measureChange(const SceneCase& next) {
     auto count = [&](double ms) {
         r.longest = std::max(r.longest, ms);
         if (ms > kFrameBudgetMs) ++r.late;
+        r.rssMax = std::max(r.rssMax, rssMiB());
+        r.texMax = std::max(r.texMax, texMiB());
     };
     count(pacedFrame([&] { ZorNavigation::presentView(next.build(), ZorTransitionPageTurnForwards, kTurnSeconds); }));
     for (int i = 0; i < 120 && !eng::Director::getInstance()->isSettled(); ++i) count(pacedFrame());
@@ -336,16 +340,22 @@ ChangeRound measureChange(const SceneCase& next) {
 }
 
 // Every scene change along the path, each from the scene before it; the
-// freeze is the longest frame counted in 60 Hz frames.
+// freeze is the longest frame counted in 60 Hz frames. The rounds are whole
+// paths as the game walks them, through its page turns, so their memory peak
+// is the player's.
 void benchChanges(int rounds) {
     const auto& cases = sceneCases();
     std::vector<std::vector<double>> longest(cases.size()), late(cases.size());
+    double rssMax = 0, texMax = 0;
     for (int round = 0; round < rounds; ++round)
         for (size_t i = 0; i < cases.size(); ++i) {
             const ChangeRound r = measureChange(cases[(i + 1) % cases.size()]);
             longest[i].push_back(r.longest);
             late[i].push_back(r.late);
+            rssMax = std::max(rssMax, r.rssMax);
+            texMax = std::max(texMax, r.texMax);
         }
+    std::printf("path_turns rounds %d rss_mib_max %.1f tex_mib_max %.1f\n", rounds, rssMax, texMax);
     for (size_t i = 0; i < cases.size(); ++i) {
         const char* to = cases[(i + 1) % cases.size()].name;
         std::printf("change %s to %s longest_frame_ms %.1f freeze_frames %.2f late_frames %.0f\n", cases[i].name, to,
