@@ -5,7 +5,8 @@
 extern "C" {
 
 // Keeps the opaque virtual machine handle and starts decoding the title's
-// pictures (no surface needed); returns the JNI 1.4 version code.
+// pictures and opening sounds (no surface needed); returns the JNI 1.4
+// version code.
 int JNI_OnLoad(void* vm, void* reserved);
 
 // The first call starts the game in a surface of that many pixels; later
