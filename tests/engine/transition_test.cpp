@@ -1,4 +1,5 @@
-// Scene transitions: the hand-over of the page turn, the Back key during it,
+// Scene transitions: the hand-over of the page turn, its still of the outgoing
+// scene, the Back key during it,
 // the page's geometry and what a frame in the middle of it shows.
 #include <gtest/gtest.h>
 
@@ -132,7 +133,7 @@ protected:
 
 }  // namespace
 
-TEST_F(TransitionTest, PageTurnRunsBothScenesIgnoresTouchesAndHandsOverAfterItsDuration) {
+TEST_F(TransitionTest, PageTurnEndsTheOutgoingSceneIntoAStillRunsTheIncomingAndHandsOverAfterItsDuration) {
     const long before = Object::liveCount();
     bool oldFreed = false, nextFreed = false;
     {
@@ -140,20 +141,19 @@ TEST_F(TransitionTest, PageTurnRunsBothScenesIgnoresTouchesAndHandsOverAfterItsD
         ProbeScene* next = ProbeScene::create(kBlue, &nextFreed);
         startPageTurn(old, next);
         ASSERT_TRUE(isTransitionRunning());
-        EXPECT_TRUE(old->isRunning());
+        EXPECT_TRUE(oldFreed) << "the outgoing scene ends as the turn starts";
+        EXPECT_EQ(rendertest::str(drawAndProbe({{384, 512}})[0]), rendertest::str(kRed)) << "its still shows";
         EXPECT_TRUE(next->isRunning());
         EXPECT_FALSE(director()->getTouchDispatcher()->isDispatchEvents());
 
-        const int oldTicks = old->ticks, nextTicks = next->ticks;
+        const int nextTicks = next->ticks;
         frames(4);
         tap(100, 100);
         director()->getKeypadDispatcher()->dispatchBack();
         frames(4);
-        EXPECT_GT(old->ticks, oldTicks + 2) << "the outgoing scene ticks during the turn";
         EXPECT_GT(next->ticks, nextTicks + 2) << "the incoming scene ticks during the turn";
-        EXPECT_EQ(old->layer->began + next->layer->began, 0) << "touches reach nobody during the turn";
+        EXPECT_EQ(next->layer->began, 0) << "touches reach nobody during the turn";
         EXPECT_EQ(next->layer->backs, 1) << "the Back key still reaches the incoming scene";
-        EXPECT_EQ(old->layer->backs, 0) << "and only that one";
 
         // Frame 1 steps by 0, so 0.2 s is up on frame 13: still turning on frame 11,
         // handed over by frame 15.
@@ -162,7 +162,6 @@ TEST_F(TransitionTest, PageTurnRunsBothScenesIgnoresTouchesAndHandsOverAfterItsD
         frames(4);
         EXPECT_EQ(director()->getRunningScene(), next);
         frames(1);
-        EXPECT_TRUE(oldFreed) << "the outgoing scene is freed once the turn is over";
         EXPECT_FALSE(nextFreed);
         EXPECT_EQ(next->entries, 1) << "the incoming scene enters once";
         EXPECT_TRUE(director()->getTouchDispatcher()->isDispatchEvents());
@@ -223,11 +222,12 @@ TEST_F(TransitionTest, ReplacingDuringTheTurnEndsItAndFreesBothScenes) {
 }
 
 // A turn towards a scene whose pictures are still being decoded waits for
-// them with the running scene shown: touches reach nobody, the Back key is
+// them with a still of the running scene shown, the scene itself ended and
+// its pictures let go: touches reach nobody, the Back key is
 // turned away once, the incoming scene neither enters nor ticks, and the turn
 // then runs its whole length from when it starts. A picture that cannot be
 // decoded meanwhile gets one log line and the turn still hands over.
-TEST_F(TransitionTest, ATurnWaitsForItsPicturesWithTheRunningSceneShownThenRunsItsWholeLength) {
+TEST_F(TransitionTest, ATurnWaitsForItsPicturesWithAStillOfTheRunningSceneShownThenRunsItsWholeLength) {
     const std::vector<uint8_t> good = encodePng({64, 48, 6, 8, false, 4, solid(64, 48, 0, 255, 0, 255), {}, {}});
     std::vector<uint8_t> broken = good;
     broken.resize(33);  // a good header, no pixels
@@ -238,21 +238,30 @@ TEST_F(TransitionTest, ATurnWaitsForItsPicturesWithTheRunningSceneShownThenRunsI
         const std::string name = pictureIsBroken ? "incoming-broken.png" : "incoming-good.png";
         writeBytes(file(name), pictureIsBroken ? broken : good);
         const long before = Object::liveCount();
+        bool oldFreed = false;
         {
-            ProbeScene* old = ProbeScene::create(kRed, nullptr);
+            ProbeScene* old = ProbeScene::create(kRed, &oldFreed);
             ProbeScene* next = ProbeScene::create(kBlue, nullptr);
             Sprite* picture = Sprite::create(file(name));
             ASSERT_NE(picture, nullptr);
             next->addChild(picture);
+            writeBytes(file("outgoing.png"), good);
+            old->addChild(Sprite::create(file("outgoing.png")));
             director()->runWithScene(old);
             frames(2);
+            ASSERT_NE(TextureCache::instance().textureForKey(file("outgoing.png")), nullptr);
             director()->replaceScene(TransitionPageTurn::create(0.2f, next, false));
             frames(1);
-            EXPECT_EQ(director()->getRunningScene(), old) << "the turn waits for the decode";
+            EXPECT_FALSE(isTransitionRunning()) << "the turn waits for the decode";
+            EXPECT_TRUE(oldFreed) << "the running scene has ended";
+            EXPECT_EQ(TextureCache::instance().textureForKey(file("outgoing.png")), nullptr)
+                << "and its pictures are let go before the incoming scene's arrive";
+            EXPECT_EQ(rendertest::str(drawAndProbe({{384, 512}})[0]), rendertest::str(kRed))
+                << "a still of its last frame shows";
             EXPECT_FALSE(director()->getTouchDispatcher()->isDispatchEvents());
             tap(100, 100);
             director()->getKeypadDispatcher()->dispatchBack();
-            EXPECT_EQ(old->layer->began + old->layer->backs + next->layer->backs, 0);
+            EXPECT_EQ(next->layer->began + next->layer->backs, 0);
             EXPECT_EQ(logLinesMentioning("Back key ignored"), 1);
             EXPECT_EQ(next->entries + next->ticks, 0) << "the incoming scene's clock has not started";
 

@@ -458,9 +458,20 @@ TEST_F(NailPolishTest, NextLeavesEveryToolControlOutOfThePicture) {
         EXPECT_GT(shown, 0.04f) << c.name << " shows on screen";
     }
 
+    eng::Scene* polishScene = harness().runningScene();
     harness().tap(321, 868);
-    harness().wait(0.55f);
-    EXPECT_TRUE(layer->brushSprite()->isVisible()) << "the scene shows its controls again after the picture";
+    harness().wait(0.45f);
+    for (int frame = 0; frame < 30 && harness().runningScene() == polishScene; ++frame) harness().step(1);
+    ASSERT_NE(harness().runningScene(), polishScene) << "the page turn has started";
+    // The scene has ended; the page that turns away shows the controls again after the picture.
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const eng::Rect& box = boxes[i];
+        EXPECT_GT(harness()
+                      .boxSummary(box.minX(), box.minY(), box.size.width, box.size.height, controls[i].colour, 12)
+                      .nearShare,
+                  0.04f)
+            << controls[i].name << " shows on the turning page";
+    }
     harness().wait(0.5f);
     ASSERT_TRUE(showSavedPicture());
     for (size_t i = 0; i < boxes.size(); ++i) {

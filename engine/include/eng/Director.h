@@ -3,7 +3,8 @@
 // One step: actions, then per-frame updates and timers, then the scene switch
 // if one is pending, then the draw, then the autorelease pool is drained. A
 // transition whose pictures are still decoding waits a frame or a few, with the
-// running scene drawn and touches off, so that no frame waits for the decode.
+// running scene drawn and touches off, so that no frame waits for the decode;
+// a page turn's outgoing scene ends first, a still picture of it drawn instead.
 // Input is delivered by the host before the step. A replace takes effect at the
 // switch of the frame it was asked in; the last one asked for wins. A pending
 // scene dropped that way is cleaned up (a transition: its incoming scene); the
@@ -88,6 +89,9 @@ public:
 
 private:
     Director() = default;
+    // For a transition that shows the running scene only as a picture: a still
+    // of its last frame takes its place and the scene ends.
+    void endOutgoingIntoStill();
     // False while a pending transition waits for its pictures.
     bool picturesReadyForNext();
     void switchToNextScene();

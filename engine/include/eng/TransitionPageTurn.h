@@ -2,7 +2,8 @@
 // bottom-right corner over the incoming scene, which lies flat below it.
 // Backwards, the incoming scene is the page and uncurls over the outgoing one.
 // The page is drawn into a window-sized picture every frame and through a
-// 3D grid with a perspective projection.
+// 3D grid with a perspective projection. The outgoing scene is a still of its
+// last frame (see TransitionScene).
 #pragma once
 
 #include "eng/Grid3D.h"
@@ -20,6 +21,9 @@ public:
     bool initWithDuration(float duration, Scene* incoming, bool backwards);
 
     bool isBackwards() const { return backwards_; }
+    bool showsOutgoingAsStill() const override { return true; }
+    // Forwards, the still is the page's own picture, drawn once.
+    Scene* stillOfOutgoing() override;
     Grid3D* getGrid() const { return grid_.get(); }
 
     void onEnter() override;

@@ -7,6 +7,10 @@
 // transition replaces itself with the incoming scene, which is already running
 // and is not entered again; then the outgoing scene exits and is cleaned up
 // and touches come back.
+// A kind that shows the outgoing scene only as a picture (the page turn) has
+// it ended as soon as the director takes the transition in: a still picture of
+// its last frame stands in for it, so its pictures go before the incoming
+// scene's arrive.
 // If another scene replaces the transition before that, both of its scenes
 // exit and are cleaned up. A transition dropped before it ever ran cleans up
 // only itself: its outgoing scene is still the running one, and the director
@@ -28,6 +32,15 @@ public:
     float getDuration() const { return duration_; }
     bool isTransition() const override { return true; }
 
+    // True for kinds whose outgoing scene may be a still picture of it.
+    virtual bool showsOutgoingAsStill() const { return false; }
+    bool outgoingIsStill() const { return outgoingIsStill_; }
+    // A scene of one picture: the outgoing scene drawn as it stands, over the
+    // window's size. Null (logged) when the picture cannot be made.
+    virtual Scene* stillOfOutgoing();
+    // Puts still in the outgoing scene's place (once, before the transition enters).
+    void standInForOutgoing(Scene* still);
+
     void onEnter() override;
     void onExit() override;
     void cleanup() override;
@@ -43,6 +56,7 @@ protected:
     float duration_ = 0;
     bool inSceneAbandoned_ = false;
     bool entered_ = false;
+    bool outgoingIsStill_ = false;
 };
 
 }  // namespace eng

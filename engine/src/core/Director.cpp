@@ -161,6 +161,30 @@ void Director::startAnimation() {
     nextDeltaZero_ = true;
 }
 
+void Director::endOutgoingIntoStill() {
+    // A pushed scene comes back later, so only a replaced one ends here.
+    if (!next_->isTransition() || nextIsPush_) return;
+    auto* transition = static_cast<TransitionScene*>(next_.get());
+    Scene* outgoing = transition->getOutScene();
+    if (!transition->showsOutgoingAsStill() || transition->outgoingIsStill() || outgoing != running_.get() ||
+        outgoing->isTransition() || !outgoing->isRunning())
+        return;
+    Scene* still = transition->stillOfOutgoing();
+    if (!still) return;  // logged; the outgoing scene runs on under the transition
+    Ref<Scene> old = running_;
+    transition->standInForOutgoing(still);
+    running_ = still;
+    still->onEnter();
+    still->onEnterTransitionDidFinish();
+    old->onExitTransitionDidStart();
+    old->onExit();
+    old->cleanup();
+    old.reset();
+    // Its pictures go now, before the incoming scene's are uploaded.
+    TextureCache::instance().noteSceneChange();
+    TextureCache::instance().evictAfterSceneChange();
+}
+
 bool Director::picturesReadyForNext() {
     // A transition starts once the pool has decoded the pictures its build
     // asked for, so no frame waits for them: until then the running scene
@@ -224,7 +248,10 @@ void Director::mainLoop(float dt) {
         actionManager_.update(dt);
         scheduler_.update(dt);
     }
-    if (next_ && !ended_ && picturesReadyForNext()) switchToNextScene();
+    if (next_ && !ended_) {
+        endOutgoingIntoStill();
+        if (picturesReadyForNext()) switchToNextScene();
+    }
     if (!ended_ && drawingEnabled_ && view_) drawScene();
     AutoreleasePool::instance().drain();
     actionManager_.beginFrame();

@@ -2,6 +2,7 @@
 
 #include "eng/Director.h"
 #include "eng/Log.h"
+#include "eng/RenderTexture.h"
 
 namespace eng {
 
@@ -30,6 +31,25 @@ bool TransitionScene::initWithDuration(float duration, Scene* incoming) {
     // At launch there is nothing to hand over from: an empty scene stands in.
     outScene_ = running ? running : Scene::create();
     return init();
+}
+
+Scene* TransitionScene::stillOfOutgoing() {
+    const Size size = Director::getInstance()->getWinSize();
+    RenderTexture* picture = RenderTexture::create(int(size.width), int(size.height));
+    if (!picture) return nullptr;
+    picture->begin();
+    picture->drawNode(outScene_.get());
+    picture->end();
+    picture->setPosition(size.width / 2, size.height / 2);
+    Scene* still = Scene::create();
+    still->addChild(picture);
+    return still;
+}
+
+void TransitionScene::standInForOutgoing(Scene* still) {
+    if (!still || outgoingIsStill_ || entered_) return;
+    outScene_ = still;
+    outgoingIsStill_ = true;
 }
 
 void TransitionScene::onEnter() {

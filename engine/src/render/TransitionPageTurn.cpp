@@ -2,6 +2,7 @@
 
 #include "eng/Director.h"
 #include "eng/PageTurn3D.h"
+#include "eng/Sprite.h"
 
 namespace eng {
 
@@ -31,10 +32,24 @@ void TransitionPageTurn::onEnter() {
     runAction(turn);
 }
 
+Scene* TransitionPageTurn::stillOfOutgoing() {
+    if (backwards_) return TransitionScene::stillOfOutgoing();
+    grid_->capture(outScene_.get());
+    auto* picture = Sprite::createWithTexture(grid_->target()->texture());
+    if (!picture) return nullptr;
+    picture->setBlendFunc(BlendFunc::premultiplied());
+    const Size size = grid_->size();
+    picture->setPosition(size.width / 2, size.height / 2);
+    Scene* still = Scene::create();
+    still->addChild(picture);
+    return still;
+}
+
 void TransitionPageTurn::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     Scene* page = backwards_ ? inScene_.get() : outScene_.get();
     Scene* below = backwards_ ? outScene_.get() : inScene_.get();
-    grid_->capture(page);
+    // A still page is the grid's picture already.
+    if (backwards_ || !outgoingIsStill()) grid_->capture(page);
     below->visit(renderer, nodeToWorld);
     grid_->draw(renderer, nodeToWorld, Color4B(255, 255, 255, 255));
 }
