@@ -320,6 +320,7 @@ struct ChangeRound {
     int late = 0;        // frames over the 60 Hz budget
     double rssMax = 0;   // MiB, through the turn and after
     double texMax = 0;
+    MemoryUse atPeak;    // what the process held at its peak
 };
 
 // The next scene built in a press's frame and shown by the page turn, as the
@@ -330,7 +331,9 @@ ChangeRound measureChange(const SceneCase& next) {
     auto count = [&](double ms) {
         r.longest = std::max(r.longest, ms);
         if (ms > kFrameBudgetMs) ++r.late;
-        r.rssMax = std::max(r.rssMax, rssMiB());
+        const double rss = rssMiB();
+        if (rss > r.rssMax) r.atPeak = memoryUse();
+        r.rssMax = std::max(r.rssMax, rss);
         r.texMax = std::max(r.texMax, texMiB());
     };
     count(pacedFrame([&] { ZorNavigation::presentView(next.build(), ZorTransitionPageTurnForwards, kTurnSeconds); }));
@@ -347,15 +350,23 @@ void benchChanges(int rounds) {
     const auto& cases = sceneCases();
     std::vector<std::vector<double>> longest(cases.size()), late(cases.size());
     double rssMax = 0, texMax = 0;
+    MemoryUse atPeak;
+    const char* peakInto = "";
     for (int round = 0; round < rounds; ++round)
         for (size_t i = 0; i < cases.size(); ++i) {
             const ChangeRound r = measureChange(cases[(i + 1) % cases.size()]);
             longest[i].push_back(r.longest);
             late[i].push_back(r.late);
+            if (r.rssMax > rssMax) {
+                atPeak = r.atPeak;
+                peakInto = cases[(i + 1) % cases.size()].name;
+            }
             rssMax = std::max(rssMax, r.rssMax);
             texMax = std::max(texMax, r.texMax);
         }
     std::printf("path_turns rounds %d rss_mib_max %.1f tex_mib_max %.1f\n", rounds, rssMax, texMax);
+    std::printf("path_turns_peak into %s anon_mib %.1f file_mib %.1f heap_in_use_mib %.1f heap_free_mib %.1f\n",
+                peakInto, atPeak.anon, atPeak.file, atPeak.heapInUse, atPeak.heapFree);
     for (size_t i = 0; i < cases.size(); ++i) {
         const char* to = cases[(i + 1) % cases.size()].name;
         std::printf("change %s to %s longest_frame_ms %.1f freeze_frames %.2f late_frames %.0f\n", cases[i].name, to,
