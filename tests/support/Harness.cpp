@@ -95,7 +95,7 @@ bool Harness::boot() {
     // One folder per process: test programs run side by side and each saves its own picture.
     std::string writable =
         std::string(HC_TEST_BINARY_DIR_HARNESS) + "/test-writable/" + std::to_string(getpid()) + "/";
-    eng::setWritableFolder(writable);
+    eng::setWritableFolder(writable_.empty() ? writable : writable_);
     eng::AudioEngine::loadDecodersInBackground();  // as the host does
     JNI_OnLoad(nullptr, nullptr);  // as the host does: the library loads before the window exists
     if (!eng::GLView::create("Hand Clinic (test)", int(kDesignW), int(kDesignH), true, false)) {

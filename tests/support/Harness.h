@@ -22,9 +22,11 @@ public:
 
     static Harness& instance();
 
-    // Seed and date apply to the boot that follows; boot happens once per process.
+    // Seed, date and writable folder apply to the boot that follows; boot happens
+    // once per process. The writable folder is one of the process's own unless set.
     void seed(uint32_t value);
     void setDate(int yyyymmdd);
+    void setWritableFolder(const std::string& dir) { writable_ = dir; }
     bool boot();
     bool booted() const { return booted_; }
     // Ends the scenes and frees what the last frame left in the pool.
@@ -87,6 +89,7 @@ private:
     bool booted_ = false;
     uint32_t seed_ = 1;
     int date_ = 0;
+    std::string writable_;
     size_t soundsRead_ = 0;
     eng::Vec2 finger_;
     // Every second step waits for the GL work queued, so a long run stays in flat memory.

@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "CoverGrid.h"
+#include "ProgramCache.h"
 #include "eng/GLView.h"
 #include "eng/Log.h"
 #include "eng/PictureFile.h"
@@ -217,45 +218,9 @@ void coverWith(CoverGrid& grid, Texture* tex, const Vertex v[4], const QuadOnScr
     }
 }
 
-GLuint compileShader(GLenum kind, const char* source) {
-    GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char text[1024] = {};
-        glGetShaderInfoLog(shader, sizeof(text) - 1, nullptr, text);
-        logError("Renderer: shader does not compile: %s", text);
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
-GLuint linkProgram(const char* fragmentSource) {
-    GLuint vs = compileShader(GL_VERTEX_SHADER, kVertexShader);
-    GLuint fs = compileShader(GL_FRAGMENT_SHADER, fragmentSource);
-    if (!vs || !fs) {
-        if (vs) glDeleteShader(vs);
-        if (fs) glDeleteShader(fs);
-        return 0;
-    }
-    GLuint program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char text[1024] = {};
-        glGetProgramInfoLog(program, sizeof(text) - 1, nullptr, text);
-        logError("Renderer: shader program does not link: %s", text);
-        glDeleteProgram(program);
-        return 0;
-    }
+GLuint linkProgram(const std::string& name, const char* fragmentSource) {
+    GLuint program = linkKeptProgram(name, kVertexShader, fragmentSource);
+    if (!program) return 0;
     glUseProgram(program);
     glUniform1i(glGetUniformLocation(program, "u_texture"), 0);
     glUseProgram(0);
@@ -334,8 +299,8 @@ void Renderer::reloadDefaultShaders() {
     if (!ready_) return;
     flush();
     deletePrograms();
-    sprite_.name = linkProgram(kSpriteFragmentShader);
-    mesh_.name = linkProgram(kMeshFragmentShader);
+    sprite_.name = linkProgram("sprite", kSpriteFragmentShader);
+    mesh_.name = linkProgram("mesh", kMeshFragmentShader);
     if (sprite_.name) sprite_.mvp = glGetUniformLocation(sprite_.name, "u_mvp");
     if (mesh_.name) mesh_.mvp = glGetUniformLocation(mesh_.name, "u_mvp");
 }
