@@ -53,6 +53,8 @@ using Clock = std::chrono::steady_clock;
 constexpr double kMiB = 1024.0 * 1024.0;
 constexpr int kW = 768, kH = 1024;
 constexpr int kFillContributorsShown = 12;
+// The environment variable naming the folder a start child's game keeps its files in.
+constexpr const char* kWritableVariable = "SCENE_BENCH_WRITABLE";
 
 double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -133,9 +135,15 @@ const std::vector<SceneCase>& sceneCases() {
 // --- start-up -------------------------------------------------------------
 
 // Child side: boot the game, present its first frame, tell the parent, leave.
+// A start child's game keeps its files where the parent says, as a player's game does.
+void useKeptWritableFolder(hc::Harness& h) {
+    if (const char* dir = std::getenv(kWritableVariable)) h.setWritableFolder(dir);
+}
+
 int startChild(int fd) {
     hc::Harness& h = hc::Harness::instance();
     h.seed(1);
+    useKeptWritableFolder(h);
     if (!h.boot()) return 1;
     finish();
     const char byte = 1;
@@ -149,6 +157,7 @@ int startChild(int fd) {
 int warmShaderCacheChild(int fd) {
     hc::Harness& h = hc::Harness::instance();
     h.seed(1);
+    useKeptWritableFolder(h);
     if (!h.boot()) return 1;
     while (eng::Renderer::instance().warmUpPending()) h.step(1);
     finish();
@@ -183,7 +192,8 @@ double timeToSignal(const std::string& program, const char* mode, char** env = e
 }
 
 // The environment with the driver's on-disk shader cache on, in `dir`, as a
-// player has it (the plain start lines are with it off).
+// player has it (the plain start lines are with it off), and the game's own
+// folder kept from start to start in it.
 class ShaderCacheEnvironment {
 public:
     explicit ShaderCacheEnvironment(const std::string& dir) {
@@ -191,6 +201,7 @@ public:
             if (std::strncmp(*e, "MESA_SHADER_CACHE_", 18) != 0) strings_.push_back(*e);
         strings_.push_back("MESA_SHADER_CACHE_DISABLE=false");
         strings_.push_back("MESA_SHADER_CACHE_DIR=" + dir);
+        strings_.push_back(std::string(kWritableVariable) + "=" + dir + "/game/");
         for (std::string& s : strings_) pointers_.push_back(s.data());
         pointers_.push_back(nullptr);
     }
