@@ -127,7 +127,9 @@ TEST_F(ProgramCacheTest, AStartTakesTheKeptProgramsBackAndRebuildsOnlyWhatItCann
         }
         renderer.reloadDefaultShaders();
         EXPECT_EQ(logLinesMentioning("kept shader program"), c.logged ? 2 : 0);
-        if (c.logged) EXPECT_EQ(logLinesMentioning(c.logged), 2);
+        if (c.logged) {
+            EXPECT_EQ(logLinesMentioning(c.logged), 2);
+        }
         for (size_t i = 0; i < files.size(); ++i) {
             if (c.damage) {
                 EXPECT_NE(inodeOf(files[i]), before[i]) << files[i] << " is built again and kept";
