@@ -1,8 +1,8 @@
 #include "FFmpegLibrary.h"
 
-#include <dlfcn.h>
-
 #include <thread>
+
+#include "platform/SharedLibrary.h"
 
 namespace eng {
 
@@ -35,21 +35,14 @@ Loaded load() {
     Library avcodec{ENG_FFMPEG_FILE(avcodec, LIBAVCODEC_VERSION_MAJOR)};
     Library avformat{ENG_FFMPEG_FILE(avformat, LIBAVFORMAT_VERSION_MAJOR)};
     Library swresample{ENG_FFMPEG_FILE(swresample, LIBSWRESAMPLE_VERSION_MAJOR)};
-    // Kept open for the whole run.
     for (Library* library : {&avutil, &avcodec, &avformat, &swresample}) {
-        library->handle = dlopen(library->file, RTLD_NOW | RTLD_LOCAL);
-        if (!library->handle) {
-            const char* error = dlerror();
-            loaded.why = std::string("cannot load ") + library->file + " (" + (error ? error : "unknown error") + ")";
-            return loaded;
-        }
+        library->handle = openSharedLibrary(library->file, loaded.why);
+        if (!library->handle) return loaded;
     }
-#define ENG_FFMPEG_LOOKUP(library, name)                                                        \
-    loaded.functions.name = reinterpret_cast<decltype(&::name)>(dlsym(library.handle, #name)); \
-    if (!loaded.functions.name) {                                                               \
-        loaded.why = std::string(library.file) + " has no " #name;                             \
-        return loaded;                                                                          \
-    }
+#define ENG_FFMPEG_LOOKUP(library, name)                                                       \
+    loaded.functions.name = reinterpret_cast<decltype(&::name)>(                               \
+        sharedLibraryFunction(library.handle, library.file, #name, loaded.why));               \
+    if (!loaded.functions.name) return loaded;
     ENG_FFMPEG_FUNCTIONS(ENG_FFMPEG_LOOKUP)
 #undef ENG_FFMPEG_LOOKUP
     loaded.ok = true;
