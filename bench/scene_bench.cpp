@@ -144,6 +144,7 @@ int startChild(int fd) {
     hc::Harness& h = hc::Harness::instance();
     h.seed(1);
     useKeptWritableFolder(h);
+    h.setWaitForAudio(false);  // as the host starts: the device opens meanwhile
     if (!h.boot()) return 1;
     finish();
     const char byte = 1;

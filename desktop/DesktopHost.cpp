@@ -78,7 +78,8 @@ bool DesktopHost::start() {
     view->setBarColor(kBarColor[0], kBarColor[1], kBarColor[2]);
     setWindowIcon();
     if (options_.fullscreen) toggleFullscreen();
-    eng::AudioEngine::instance().open();
+    // The mixer loads and the device opens once the title's first frame is shown.
+    eng::AudioEngine::instance().openInBackground();
 
     int drawableW = 0, drawableH = 0;
     SDL_GL_GetDrawableSize(view->window(), &drawableW, &drawableH);

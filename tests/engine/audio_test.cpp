@@ -728,3 +728,60 @@ TEST_F(AudioTest, RecordsEveryRequestReadably) {
 }
 
 }  // namespace
+
+// A host opens the device once its first frame is shown, on a thread of its
+// own: effects asked for meanwhile answer as playing and start when it opens,
+// paused or stopped as they were told meanwhile; a device that cannot open is
+// one log line and the engine plays on silently.
+TEST_F(AudioTest, EffectsAskedForWhileTheDeviceOpensStartOnceItIsOpen) {
+    struct Case {
+        const char* driver;
+        bool opens;
+    };
+    const Case cases[] = {{"dummy", true}, {"no-such-driver", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.driver);
+        logLines_.clear();
+        audio().close();
+        setenv("SDL_AUDIODRIVER", c.driver, 1);
+        audio().openInBackground();
+        const unsigned played = audio().playEffect("long.m4a", true);
+        const unsigned paused = audio().playEffect("long.m4a", true);
+        const unsigned stopped = audio().playEffect("long.m4a", true);
+        audio().pauseEffect(paused);
+        audio().stopEffect(stopped);
+        EXPECT_FALSE(audio().deviceOpen());
+        EXPECT_TRUE(audio().isEffectPlaying(played)) << "it answers as playing";
+        EXPECT_FALSE(audio().isEffectPlaying(paused));
+        EXPECT_FALSE(audio().isEffectPlaying(stopped));
+        EXPECT_EQ(audio().effectChannel(played), -1) << "no channel yet";
+
+        // The frames after the first: the opening starts, then ends on its own.
+        audio().continueOpening();
+        if (c.opens) {
+            EXPECT_TRUE(waitUntil([] {
+                audio().continueOpening();
+                return audio().deviceOpen();
+            }));
+        }
+        ASSERT_EQ(audio().finishOpening(), c.opens);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        if (!c.opens) {
+            EXPECT_EQ(linesMentioning("sounds stay silent"), 1);
+            EXPECT_FALSE(audio().isEffectPlaying(played)) << "nothing waits for a device that never opens";
+            EXPECT_EQ(audio().effectChannel(played), -1);
+            ASSERT_TRUE(audio().open());
+            continue;
+        }
+        EXPECT_EQ(logLines_.size(), 0u);
+        const int channel = audio().effectChannel(played);
+        ASSERT_GE(channel, 0);
+        EXPECT_TRUE(Mix_Playing(channel));
+        EXPECT_FALSE(Mix_Paused(channel));
+        const int pausedChannel = audio().effectChannel(paused);
+        ASSERT_GE(pausedChannel, 0);
+        EXPECT_TRUE(Mix_Paused(pausedChannel));
+        EXPECT_EQ(audio().effectChannel(stopped), -1);
+        EXPECT_EQ(Mix_Playing(-1), 2);
+    }
+}

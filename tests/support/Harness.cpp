@@ -102,10 +102,12 @@ bool Harness::boot() {
         eng::log("Harness: no GL view could be created");
         return false;
     }
-    eng::AudioEngine::instance().open();
+    eng::AudioEngine::instance().openInBackground();  // as the host does
     nativeSurfaceCreated(int(kDesignW), int(kDesignH));
     booted_ = eng::Director::getInstance()->getRunningScene() != nullptr;
     step(1);
+    // From here on every test hears what it asks for at once.
+    if (waitForAudio_) eng::AudioEngine::instance().finishOpening();
     return booted_;
 }
 

@@ -27,6 +27,9 @@ public:
     void seed(uint32_t value);
     void setDate(int yyyymmdd);
     void setWritableFolder(const std::string& dir) { writable_ = dir; }
+    // Boot returns once the audio device is open, unless told not to wait for it
+    // (a start as the host makes it: sounds asked for meanwhile start once it is).
+    void setWaitForAudio(bool wait) { waitForAudio_ = wait; }
     bool boot();
     bool booted() const { return booted_; }
     // Ends the scenes and frees what the last frame left in the pool.
@@ -90,6 +93,7 @@ private:
     uint32_t seed_ = 1;
     int date_ = 0;
     std::string writable_;
+    bool waitForAudio_ = true;
     size_t soundsRead_ = 0;
     eng::Vec2 finger_;
     // Every second step waits for the GL work queued, so a long run stays in flat memory.

@@ -3,9 +3,12 @@
 // streams from its open file (SoundStream) through the mixer's music hook
 // (MusicPlayer). Every request is also
 // written to the AudioRecord. Without an audio device everything still works
-// and answers, only silently.
+// and answers, only silently. The mixer library is opened when the device is
+// opened, which a host has done on a thread of its own once its first frame is
+// shown (openInBackground): effects asked for meanwhile start once it is open.
 #pragma once
 
+#include <atomic>
 #include <future>
 #include <map>
 #include <memory>
@@ -19,8 +22,11 @@
 #include "eng/SoundStream.h"
 
 struct Mix_Chunk;
+struct SDL_Thread;
 
 namespace eng {
+
+struct Mixer;
 
 class AudioEngine {
 public:
@@ -34,6 +40,16 @@ public:
     static void loadDecodersInBackground();
 
     bool open();  // false when no device opened; the engine then runs silent
+    // Asks for the device to be opened after the next frame, the mixer loaded
+    // and the device opened on a thread of its own; until then effects played
+    // wait (and answer as playing) and the track waits.
+    void openInBackground();
+    // The director, after every frame: starts that thread, or takes the device
+    // once it has ended.
+    void continueOpening();
+    // Ends an open asked for in the background now, waiting for it (logging as
+    // open does); true when the device is open.
+    bool finishOpening();
     void close();
     bool deviceOpen() const { return deviceOpen_; }
 
@@ -92,8 +108,24 @@ private:
         unsigned id = 0;
         std::string file;
     };
+    struct PendingPlay {  // asked for while the device was opening
+        unsigned id = 0;
+        std::string file;
+        bool loop = false;
+        bool paused = false;
+    };
+    struct DeviceOpening {  // mix null: no device, why says so
+        const Mixer* mix = nullptr;
+        std::string why;
+    };
 
     AudioEngine();
+    static DeviceOpening openDevice();  // any thread
+    bool useOpenedDevice(const DeviceOpening& opening);
+    // Starts the effect on a free channel; its channel, or -1.
+    int startVoice(unsigned id, const std::string& file, const EffectSound& sound, bool loop);
+    void startPendingPlays();
+    PendingPlay* pendingPlay(unsigned id);
     std::shared_ptr<PcmSound> decodeAsset(const std::string& file);
     std::shared_ptr<SoundStream> musicTrack(const std::string& file);
     // Opens the first of the sound's files that plays; false with the reason otherwise.
@@ -112,6 +144,12 @@ private:
                 float volume = 0);
 
     bool deviceOpen_ = false;
+    const Mixer* mix_ = nullptr;  // while the device is open
+    bool opening_ = false;                 // a background open asked for, not yet finished
+    SDL_Thread* openingThread_ = nullptr;  // its thread, once started
+    std::atomic<bool> openingDone_{false};
+    DeviceOpening opened_;                 // its outcome, written before the thread ends
+    std::vector<PendingPlay> pending_;
     MusicPlayer music_;
     std::string musicFile_;
     std::map<std::string, std::shared_ptr<SoundStream>> musicCache_;  // opened, ready to stream

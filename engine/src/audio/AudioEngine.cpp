@@ -1,13 +1,13 @@
 #include "eng/AudioEngine.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 
 #include "FFmpegLibrary.h"
+#include "MixerLibrary.h"
 #include "eng/AssetPaths.h"
 #include "eng/SoundSources.h"
 #include "eng/Log.h"
@@ -46,34 +46,95 @@ void AudioEngine::loadDecodersInBackground() {
     if (someSoundNeedsItsOwnFile()) loadFFmpegInBackground();
 }
 
-bool AudioEngine::open() {
-    if (deviceOpen_) return true;
+AudioEngine::DeviceOpening AudioEngine::openDevice() {
+    DeviceOpening opening;
+    std::string why;
+    const Mixer* mix = mixer(&why);
+    if (!mix) {
+        opening.why = "Audio: " + why + "; sounds stay silent";
+        return opening;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        logWarning("Audio: no audio system (%s); sounds stay silent", SDL_GetError());
-        return false;
+        opening.why = std::string("Audio: no audio system (") + SDL_GetError() + "); sounds stay silent";
+        return opening;
     }
     // No format changes allowed: SDL converts, so decoded PCM fits every device.
-    if (Mix_OpenAudioDevice(PcmSound::kRate, AUDIO_S16SYS, PcmSound::kChannels, kMixChunkFrames, nullptr, 0) != 0) {
-        logWarning("Audio: cannot open the audio device (%s); sounds stay silent", Mix_GetError());
+    if (mix->Mix_OpenAudioDevice(PcmSound::kRate, AUDIO_S16SYS, PcmSound::kChannels, kMixChunkFrames, nullptr, 0) !=
+        0) {
+        opening.why = std::string("Audio: cannot open the audio device (") + SDL_GetError() + "); sounds stay silent";
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return opening;
+    }
+    opening.mix = mix;
+    return opening;
+}
+
+bool AudioEngine::useOpenedDevice(const DeviceOpening& opening) {
+    if (!opening.mix) {
+        logWarning("%s", opening.why.c_str());
+        pending_.clear();
         return false;
     }
-    int channels = Mix_AllocateChannels(channelCount());
+    mix_ = opening.mix;
+    int channels = mix_->Mix_AllocateChannels(channelCount());
     voices_.assign(size_t(channels), Voice{});
-    Mix_Volume(-1, mixerVolume(effectsVolume_));
-    Mix_HookMusic(mixMusic, &music_);
+    mix_->Mix_Volume(-1, mixerVolume(effectsVolume_));
+    mix_->Mix_HookMusic(mixMusic, &music_);
     deviceOpen_ = true;
+    startPendingPlays();
     return true;
 }
 
+bool AudioEngine::open() {
+    if (deviceOpen_) return true;
+    if (opening_) return finishOpening();
+    return useOpenedDevice(openDevice());
+}
+
+void AudioEngine::openInBackground() {
+    if (deviceOpen_ || opening_) return;
+    opening_ = true;
+    openingDone_ = false;
+}
+
+void AudioEngine::continueOpening() {
+    if (!opening_) return;
+    if (openingThread_) {
+        if (openingDone_) finishOpening();
+        return;
+    }
+    // An SDL thread: SDL frees what it keeps for the thread when it ends.
+    openingThread_ = SDL_CreateThread(
+        [](void* data) {
+            auto* engine = static_cast<AudioEngine*>(data);
+            engine->opened_ = openDevice();
+            engine->openingDone_ = true;
+            return 0;
+        },
+        "audio open", this);
+    if (!openingThread_) finishOpening();
+}
+
+bool AudioEngine::finishOpening() {
+    if (!opening_) return deviceOpen_;
+    if (openingThread_)
+        SDL_WaitThread(openingThread_, nullptr);
+    else
+        opened_ = openDevice();
+    openingThread_ = nullptr;
+    opening_ = false;
+    return useOpenedDevice(opened_);
+}
+
 void AudioEngine::close() {
+    finishOpening();
     waitForPrefetches();
     finishLoadingFFmpeg();
     if (!deviceOpen_) return;
-    Mix_HookMusic(nullptr, nullptr);
-    Mix_HaltChannel(-1);
+    mix_->Mix_HookMusic(nullptr, nullptr);
+    mix_->Mix_HaltChannel(-1);
     freeChunks();
-    Mix_CloseAudio();
+    mix_->Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     voices_.assign(voices_.size(), Voice{});
     deviceOpen_ = false;
@@ -192,15 +253,15 @@ AudioEngine::EffectSound* AudioEngine::loadEffect(const std::string& file) {
     if (deviceOpen_ && !sound.chunk) {
         // The chunk points into our PCM; freeing it leaves the samples to us.
         auto* bytes = reinterpret_cast<Uint8*>(sound.pcm->samples.data());
-        sound.chunk = Mix_QuickLoad_RAW(bytes, Uint32(sound.pcm->samples.size() * sizeof(int16_t)));
-        if (!sound.chunk) logWarning("Audio: cannot hand '%s' to the mixer (%s)", file.c_str(), Mix_GetError());
+        sound.chunk = mix_->Mix_QuickLoad_RAW(bytes, Uint32(sound.pcm->samples.size() * sizeof(int16_t)));
+        if (!sound.chunk) logWarning("Audio: cannot hand '%s' to the mixer (%s)", file.c_str(), SDL_GetError());
     }
     return &sound;
 }
 
 void AudioEngine::freeChunks() {
     for (auto& [file, sound] : effects_) {
-        if (sound.chunk) Mix_FreeChunk(sound.chunk);  // halts the channels still playing it
+        if (sound.chunk) mix_->Mix_FreeChunk(sound.chunk);  // halts the channels still playing it
         sound.chunk = nullptr;
     }
 }
@@ -261,27 +322,53 @@ unsigned AudioEngine::playEffect(const std::string& file, bool loop) {
     if (nextId_ == 0) nextId_ = 1;
     record(AudioEvent::EffectPlay, file, id, loop, effectsVolume_);
     EffectSound* sound = loadEffect(file);
-    if (!sound || !sound->chunk || !deviceOpen_) return id;
+    if (!sound) return id;
+    if (opening_) {
+        pending_.push_back(PendingPlay{id, file, loop, false});
+        return id;
+    }
+    startVoice(id, file, *sound, loop);
+    return id;
+}
+
+int AudioEngine::startVoice(unsigned id, const std::string& file, const EffectSound& sound, bool loop) {
+    if (!sound.chunk || !deviceOpen_) return -1;
     const int channel = freeChannel();
     if (channel < 0) {
         log("Audio: all %d channels are busy; '%s' is not played", channelCount(), file.c_str());
-        return id;
+        return -1;
     }
-    Mix_Volume(channel, mixerVolume(effectsVolume_));
-    if (Mix_PlayChannel(channel, sound->chunk, loop ? -1 : 0) < 0) {
-        logWarning("Audio: cannot play '%s' (%s)", file.c_str(), Mix_GetError());
-        return id;
+    mix_->Mix_Volume(channel, mixerVolume(effectsVolume_));
+    if (mix_->Mix_PlayChannelTimed(channel, sound.chunk, loop ? -1 : 0, -1) < 0) {
+        logWarning("Audio: cannot play '%s' (%s)", file.c_str(), SDL_GetError());
+        return -1;
     }
     voices_[size_t(channel)] = Voice{id, file};
-    return id;
+    return channel;
+}
+
+void AudioEngine::startPendingPlays() {
+    std::vector<PendingPlay> plays;
+    plays.swap(pending_);
+    for (const PendingPlay& play : plays) {
+        EffectSound* sound = loadEffect(play.file);
+        const int channel = sound ? startVoice(play.id, play.file, *sound, play.loop) : -1;
+        if (channel >= 0 && play.paused) mix_->Mix_Pause(channel);
+    }
+}
+
+AudioEngine::PendingPlay* AudioEngine::pendingPlay(unsigned id) {
+    for (PendingPlay& play : pending_)
+        if (play.id == id) return &play;
+    return nullptr;
 }
 
 int AudioEngine::freeChannel() {
     const int count = channelCount();
     for (int channel = 0; channel < count; ++channel)
-        if (!Mix_Playing(channel)) return channel;
+        if (!mix_->Mix_Playing(channel)) return channel;
     if (count >= kMaxChannelCount) return -1;
-    const int grown = Mix_AllocateChannels(std::min(count + kChannelStep, kMaxChannelCount));
+    const int grown = mix_->Mix_AllocateChannels(std::min(count + kChannelStep, kMaxChannelCount));
     if (grown <= count) return -1;
     voices_.resize(size_t(grown));
     if (grown == kMaxChannelCount) log("Audio: %d effects at once, the channel pool is at its cap", grown);
@@ -291,55 +378,66 @@ int AudioEngine::freeChannel() {
 int AudioEngine::effectChannel(unsigned id) const {
     if (!deviceOpen_ || id == 0) return -1;
     for (int channel = 0; channel < channelCount(); ++channel)
-        if (voices_[size_t(channel)].id == id && Mix_Playing(channel)) return channel;
+        if (voices_[size_t(channel)].id == id && mix_->Mix_Playing(channel)) return channel;
     return -1;
 }
 
 std::string AudioEngine::fileOfEffect(unsigned id) const {
     if (id == 0) return {};
+    for (const PendingPlay& play : pending_)
+        if (play.id == id) return play.file;
     for (const Voice& voice : voices_)
         if (voice.id == id) return voice.file;
     return {};
 }
 
 bool AudioEngine::isEffectPlaying(unsigned id) const {
+    for (const PendingPlay& play : pending_)
+        if (play.id == id) return !play.paused;  // sounds as soon as the device is open
     const int channel = effectChannel(id);
-    return channel >= 0 && !Mix_Paused(channel);
+    return channel >= 0 && !mix_->Mix_Paused(channel);
 }
 
 void AudioEngine::pauseEffect(unsigned id) {
     record(AudioEvent::EffectPause, fileOfEffect(id), id);
+    if (PendingPlay* play = pendingPlay(id)) play->paused = true;
     const int channel = effectChannel(id);
-    if (channel >= 0) Mix_Pause(channel);
+    if (channel >= 0) mix_->Mix_Pause(channel);
 }
 
 void AudioEngine::resumeEffect(unsigned id) {
     record(AudioEvent::EffectResume, fileOfEffect(id), id);
+    if (PendingPlay* play = pendingPlay(id)) play->paused = false;
     const int channel = effectChannel(id);
-    if (channel >= 0) Mix_Resume(channel);
+    if (channel >= 0) mix_->Mix_Resume(channel);
 }
 
 void AudioEngine::stopEffect(unsigned id) {
     record(AudioEvent::EffectStop, fileOfEffect(id), id);
+    pending_.erase(std::remove_if(pending_.begin(), pending_.end(), [id](const PendingPlay& p) { return p.id == id; }),
+                   pending_.end());
     const int channel = effectChannel(id);
     if (channel < 0) return;
-    Mix_HaltChannel(channel);
+    mix_->Mix_HaltChannel(channel);
     voices_[size_t(channel)] = Voice{};
 }
 
 void AudioEngine::pauseAllEffects() {
     record(AudioEvent::EffectPauseAll);
-    if (deviceOpen_) Mix_Pause(-1);
+    for (PendingPlay& play : pending_) play.paused = true;
+    if (deviceOpen_) mix_->Mix_Pause(-1);
 }
 
 void AudioEngine::resumeAllEffects() {
     record(AudioEvent::EffectResumeAll);
-    if (deviceOpen_) Mix_Resume(-1);
+    for (PendingPlay& play : pending_) play.paused = false;
+    if (deviceOpen_) mix_->Mix_Resume(-1);
 }
 
 void AudioEngine::stopAllEffects() {
     record(AudioEvent::EffectStopAll);
-    if (deviceOpen_) Mix_HaltChannel(-1);
+    pending_.clear();
+    if (deviceOpen_) mix_->Mix_HaltChannel(-1);
     voices_.assign(voices_.size(), Voice{});
 }
 
@@ -350,23 +448,33 @@ void AudioEngine::unloadEffect(const std::string& file) {
     takePrefetched(file);
     auto found = effects_.find(file);
     if (found == effects_.end()) return;
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        if (it->file != file) {
+            ++it;
+            continue;
+        }
+        record(AudioEvent::EffectStop, file, it->id);
+        it = pending_.erase(it);
+    }
     for (int channel = 0; channel < channelCount(); ++channel) {
         Voice& voice = voices_[size_t(channel)];
         if (voice.file != file) continue;
-        if (deviceOpen_ && Mix_Playing(channel)) {
+        if (deviceOpen_ && mix_->Mix_Playing(channel)) {
             record(AudioEvent::EffectStop, file, voice.id);
-            Mix_HaltChannel(channel);
+            mix_->Mix_HaltChannel(channel);
         }
         voice = Voice{};
     }
-    if (found->second.chunk) Mix_FreeChunk(found->second.chunk);
+    if (found->second.chunk) mix_->Mix_FreeChunk(found->second.chunk);
     effects_.erase(found);
 }
 
 bool AudioEngine::effectSounding(const std::string& file) const {
+    for (const PendingPlay& play : pending_)
+        if (play.file == file) return true;
     if (!deviceOpen_) return false;
     for (int channel = 0; channel < channelCount(); ++channel)
-        if (voices_[size_t(channel)].file == file && Mix_Playing(channel)) return true;
+        if (voices_[size_t(channel)].file == file && mix_->Mix_Playing(channel)) return true;
     return false;
 }
 
@@ -378,7 +486,7 @@ void AudioEngine::dropQuietEffectsAfterSceneChange() {
             ++it;
             continue;
         }
-        if (it->second.chunk) Mix_FreeChunk(it->second.chunk);
+        if (it->second.chunk) mix_->Mix_FreeChunk(it->second.chunk);
         it = effects_.erase(it);
     }
 }
@@ -392,13 +500,15 @@ size_t AudioEngine::decodedEffectBytes() const {
 void AudioEngine::setEffectsVolume(float volume) {
     effectsVolume_ = clampVolume(volume);
     record(AudioEvent::EffectsVolume, {}, 0, false, effectsVolume_);
-    if (deviceOpen_) Mix_Volume(-1, mixerVolume(effectsVolume_));
+    if (deviceOpen_) mix_->Mix_Volume(-1, mixerVolume(effectsVolume_));
 }
 
 // ---- for tests ----
 
 void AudioEngine::reset() {
-    if (deviceOpen_) Mix_HaltChannel(-1);
+    finishOpening();
+    pending_.clear();
+    if (deviceOpen_) mix_->Mix_HaltChannel(-1);
     music_.clear();
     music_.setVolume(1.0f);
     musicFile_.clear();
@@ -410,8 +520,8 @@ void AudioEngine::reset() {
     effectsVolume_ = 1.0f;
     int channels = kFirstChannelCount;
     if (deviceOpen_) {
-        channels = Mix_AllocateChannels(kFirstChannelCount);
-        Mix_Volume(-1, MIX_MAX_VOLUME);
+        channels = mix_->Mix_AllocateChannels(kFirstChannelCount);
+        mix_->Mix_Volume(-1, MIX_MAX_VOLUME);
     }
     voices_.assign(size_t(channels), Voice{});
 }

@@ -244,6 +244,7 @@ void Director::mainLoop(float dt) {
         dt = 0;
         nextDeltaZero_ = false;
     }
+
     if (!paused_) {
         actionManager_.update(dt);
         scheduler_.update(dt);
@@ -253,6 +254,8 @@ void Director::mainLoop(float dt) {
         if (picturesReadyForNext()) switchToNextScene();
     }
     if (!ended_ && drawingEnabled_ && view_) drawScene();
+    // An audio device asked for in the background opens once a frame is shown.
+    AudioEngine::instance().continueOpening();
     AutoreleasePool::instance().drain();
     actionManager_.beginFrame();
     TextureCache::instance().evictAfterSceneChange();
