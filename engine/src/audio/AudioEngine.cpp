@@ -59,8 +59,9 @@ AudioEngine::DeviceOpening AudioEngine::openDevice() {
         return opening;
     }
     // No format changes allowed: SDL converts, so decoded PCM fits every device.
-    if (mix->Mix_OpenAudioDevice(PcmSound::kRate, AUDIO_S16SYS, PcmSound::kChannels, kMixChunkFrames, nullptr, 0) !=
-        0) {
+    const int failed =
+        mix->Mix_OpenAudioDevice(PcmSound::kRate, AUDIO_S16SYS, PcmSound::kChannels, kMixChunkFrames, nullptr, 0);
+    if (failed) {
         opening.why = std::string("Audio: cannot open the audio device (") + SDL_GetError() + "); sounds stay silent";
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return opening;
