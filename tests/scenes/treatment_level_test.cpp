@@ -570,3 +570,31 @@ TEST_F(TreatmentLevelTest, PalmGermTapPutsTheFirstSetAway) {
 }
 
 }  // namespace
+
+// ---- Leaving -----------------------------------------------------------------
+
+// Next and previous turn the level away as the child last saw it: the turning
+// page is a still of the level's last frame, upright and in place, and the level
+// itself has ended under it.
+TEST_F(TreatmentLevelTest, NextAndPreviousTurnTheLevelAwayAsItWasLastSeen) {
+    for (Level which : kLevels) {
+        for (bool next : {true, false}) {
+            SCOPED_TRACE(std::string(nameOf(which)) + (next ? ", next" : ", previous"));
+            start(which);
+            H().wait(0.5f);
+            eng::Scene* levelScene = H().runningScene();
+            eng::MenuItemImage* button = next ? level->nextButton : level->previousButton;
+            const eng::Size size = button->getContentSize();
+            const eng::Vec2 centre = button->convertToWorldSpace({size.width / 2, size.height / 2});
+            H().tap(centre.x, centre.y);
+            std::vector<eng::Color4B> lastSeen;
+            for (int frame = 0; frame < 60 && H().runningScene() == levelScene; ++frame) {
+                lastSeen = H().boxPixels(0, 0, 768, 1024);
+                H().step(1);
+            }
+            ASSERT_NE(H().runningScene(), levelScene) << "the page turn has started";
+            EXPECT_LT(hc::shareDiffering(lastSeen, H().boxPixels(0, 0, 768, 1024), 24), 0.05f);
+            H().wait(0.5f);
+        }
+    }
+}
