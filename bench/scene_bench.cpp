@@ -134,12 +134,12 @@ const std::vector<SceneCase>& sceneCases() {
 
 // --- start-up -------------------------------------------------------------
 
-// Child side: boot the game, present its first frame, tell the parent, leave.
 // A start child's game keeps its files where the parent says, as a player's game does.
 void useKeptWritableFolder(hc::Harness& h) {
     if (const char* dir = std::getenv(kWritableVariable)) h.setWritableFolder(dir);
 }
 
+// Child side: boot the game, present its first frame, tell the parent, leave.
 int startChild(int fd) {
     hc::Harness& h = hc::Harness::instance();
     h.seed(1);

@@ -48,6 +48,8 @@ public:
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
 protected:
+    // A scene holding only picture, centred over a window of that size.
+    static Scene* sceneOfPicture(Node* picture, Size size);
     // Scheduled once after the duration: asks the director for the incoming scene.
     void finish(float dt);
 

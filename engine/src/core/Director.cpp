@@ -244,7 +244,6 @@ void Director::mainLoop(float dt) {
         dt = 0;
         nextDeltaZero_ = false;
     }
-
     if (!paused_) {
         actionManager_.update(dt);
         scheduler_.update(dt);

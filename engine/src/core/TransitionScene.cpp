@@ -40,10 +40,14 @@ Scene* TransitionScene::stillOfOutgoing() {
     picture->begin();
     picture->drawNode(outScene_.get());
     picture->end();
+    return sceneOfPicture(picture, size);
+}
+
+Scene* TransitionScene::sceneOfPicture(Node* picture, Size size) {
     picture->setPosition(size.width / 2, size.height / 2);
-    Scene* still = Scene::create();
-    still->addChild(picture);
-    return still;
+    Scene* scene = Scene::create();
+    scene->addChild(picture);
+    return scene;
 }
 
 void TransitionScene::standInForOutgoing(Scene* still) {

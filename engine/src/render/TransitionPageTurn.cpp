@@ -38,11 +38,7 @@ Scene* TransitionPageTurn::stillOfOutgoing() {
     auto* picture = Sprite::createWithTexture(grid_->target()->texture());
     if (!picture) return nullptr;
     picture->setBlendFunc(BlendFunc::premultiplied());
-    const Size size = grid_->size();
-    picture->setPosition(size.width / 2, size.height / 2);
-    Scene* still = Scene::create();
-    still->addChild(picture);
-    return still;
+    return sceneOfPicture(picture, grid_->size());
 }
 
 void TransitionPageTurn::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
