@@ -60,13 +60,20 @@ double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// CPU time of the whole process (the rasteriser's threads too), in ms: the
-// work done, less shaken by other jobs on the machine than the wall time.
-double cpuMs() {
+double clockMs(clockid_t clock) {
     timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    clock_gettime(clock, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
+
+// CPU time of the whole process (the rasteriser's threads too), in ms: the
+// work done, less shaken by other jobs on the machine than the wall time.
+double cpuMs() { return clockMs(CLOCK_PROCESS_CPUTIME_ID); }
+
+// CPU time of the main thread alone: the part of a frame no other thread
+// shares (the game's update, the scene's walk, and the driver's setup of each
+// triangle it is sent), which adds up in the wall time whatever the threads.
+double mainThreadCpuMs() { return clockMs(CLOCK_THREAD_CPUTIME_ID); }
 
 // Waits for the GPU so a frame's time covers its whole draw.
 void finish() { eng::Renderer::instance().readPixels(0, 0, 1, 1); }
@@ -395,6 +402,7 @@ constexpr int kTurnFrames = 5;
 
 struct SceneRound {
     double build, first, steady, floor, linearFloor, draws, fill, nearestFill, tex, rss, steadyCpu, floorCpu;
+    double steadyMainCpu, floorMainCpu, triangles;
 };
 
 // Bands a screen high, one for each layer of the floor (the last band for
@@ -422,8 +430,8 @@ eng::Texture* floorTexture() {
 // call for each way of sampling. The first quad covers the screen as a scene's
 // backdrop does (so the frame's own clear is left out); the ones over it are a
 // shade see-through, so nothing is left out under them. Returns wall ms a
-// frame; `cpu` gets the process's CPU ms a frame.
-double floorFrameMs(double screens, double clears, double nearestScreens, int frames, double& cpu) {
+// frame; `cpu` gets the process's CPU ms a frame, `mainCpu` the main thread's.
+double floorFrameMs(double screens, double clears, double nearestScreens, int frames, double& cpu, double& mainCpu) {
     eng::Renderer& renderer = eng::Renderer::instance();
     eng::Texture* texture = floorTexture();
     const eng::BlendFunc blend;
@@ -450,7 +458,7 @@ double floorFrameMs(double screens, double clears, double nearestScreens, int fr
         ++layer;
     };
     const int wholeClears = int(std::lround(clears));
-    const double cpuStart = cpuMs();
+    const double cpuStart = cpuMs(), mainStart = mainThreadCpuMs();
     auto start = Clock::now();
     for (int f = 0; f < frames; ++f) {
         layer = 0;
@@ -466,6 +474,7 @@ double floorFrameMs(double screens, double clears, double nearestScreens, int fr
     }
     const double ms = msSince(start) / frames;
     cpu = (cpuMs() - cpuStart) / frames;
+    mainCpu = (mainThreadCpuMs() - mainStart) / frames;
     return ms;
 }
 
@@ -502,11 +511,11 @@ SceneRound measureScene(const SceneCase& c, int frames, bool listFill) {
 
     // The steady frames and the floors' frames take turns of a few frames, so
     // a change in the machine's load falls on all of them alike.
-    double fill = 0, draws = 0, clears = 0, nearest = 0;
-    double floorMs = 0, floorCpu = 0, linearMs = 0, steadyMs = 0, steadyCpu = 0;
+    double fill = 0, draws = 0, clears = 0, nearest = 0, triangles = 0;
+    double floorMs = 0, floorCpu = 0, linearMs = 0, steadyMs = 0, steadyCpu = 0, steadyMain = 0, floorMain = 0;
     for (int done = 0; done < frames;) {
         const int turn = std::min(kTurnFrames, frames - done);
-        const double cpuStart = cpuMs();
+        const double cpuStart = cpuMs(), mainStart = mainThreadCpuMs();
         start = Clock::now();
         for (int i = 0; i < turn; ++i) {
             h.step(1);
@@ -514,21 +523,26 @@ SceneRound measureScene(const SceneCase& c, int frames, bool listFill) {
             fill += renderer.fillScreensLastFrame();
             nearest += renderer.nearestFillScreensLastFrame();
             draws += renderer.drawCallsLastFrame();
+            triangles += renderer.trianglesLastFrame();
             const auto& byPicture = renderer.fillByPictureLastFrame();
             const auto clear = byPicture.find("clear");
             if (clear != byPicture.end()) clears += clear->second;
         }
         steadyMs += msSince(start);
         steadyCpu += cpuMs() - cpuStart;
+        steadyMain += mainThreadCpuMs() - mainStart;
         done += turn;
         // The two floors in turn order too, so neither always runs right after the scene.
-        double cpu = 0, linearCpu = 0;
+        double cpu = 0, linearCpu = 0, mainCpu = 0, linearMainCpu = 0;
         auto sampledFloor = [&] {
-            floorMs += turn * floorFrameMs(fill / done, clears / done, nearest / done, turn, cpu);
+            floorMs += turn * floorFrameMs(fill / done, clears / done, nearest / done, turn, cpu, mainCpu);
             floorCpu += turn * cpu;
+            floorMain += turn * mainCpu;
         };
         // The floor as it was before pictures on texel centres were sampled nearest.
-        auto linearFloor = [&] { linearMs += turn * floorFrameMs(fill / done, clears / done, 0, turn, linearCpu); };
+        auto linearFloor = [&] {
+            linearMs += turn * floorFrameMs(fill / done, clears / done, 0, turn, linearCpu, linearMainCpu);
+        };
         if (done / turn % 2) {
             sampledFloor();
             linearFloor();
@@ -541,6 +555,9 @@ SceneRound measureScene(const SceneCase& c, int frames, bool listFill) {
     r.steadyCpu = steadyCpu / frames;
     r.floor = floorMs / frames;
     r.floorCpu = floorCpu / frames;
+    r.steadyMainCpu = steadyMain / frames;
+    r.floorMainCpu = floorMain / frames;
+    r.triangles = triangles / frames;
     r.linearFloor = linearMs / frames;
     r.fill = fill / frames;
     r.nearestFill = nearest / frames;
@@ -555,8 +572,9 @@ void printScene(const char* label, const char* name, const SceneRound& r) {
     std::printf("%s %s build_ms %.1f first_ms %.1f steady_ms %.3f floor_ms %.3f draws %.0f fill_screens %.2f "
                 "tex_mib %.1f rss_mib %.1f\n",
                 label, name, r.build, r.first, r.steady, r.floor, r.draws, r.fill, r.tex, r.rss);
-    std::printf("%s_cpu %s steady_cpu_ms %.3f floor_cpu_ms %.3f linear_floor_ms %.3f\n", label, name, r.steadyCpu,
-                r.floorCpu, r.linearFloor);
+    std::printf("%s_cpu %s steady_cpu_ms %.3f floor_cpu_ms %.3f linear_floor_ms %.3f steady_main_cpu_ms %.3f "
+                "floor_main_cpu_ms %.3f triangles %.0f\n",
+                label, name, r.steadyCpu, r.floorCpu, r.linearFloor, r.steadyMainCpu, r.floorMainCpu, r.triangles);
 }
 
 void benchScenes(int rounds, int frames) {
@@ -578,7 +596,8 @@ void benchScenes(int rounds, int frames) {
             for (double SceneRound::*m : {&SceneRound::build, &SceneRound::first, &SceneRound::steady,
                                           &SceneRound::floor, &SceneRound::draws, &SceneRound::fill,
                                           &SceneRound::tex, &SceneRound::rss, &SceneRound::linearFloor,
-                                          &SceneRound::nearestFill, &SceneRound::steadyCpu, &SceneRound::floorCpu})
+                                          &SceneRound::nearestFill, &SceneRound::steadyCpu, &SceneRound::floorCpu,
+                                          &SceneRound::steadyMainCpu, &SceneRound::floorMainCpu, &SceneRound::triangles})
                 out.*m = reduce(field(m));
             return out;
         };

@@ -88,24 +88,26 @@ TEST_F(FrameCostTest, QuadsWhollyOutsideTheTargetAreLeftOutAndSplitNoBatch) {
     struct Case {
         const char* name;
         float x0, y0, x1, y1;
-        int draws;  // a, the case in b, a again
+        int draws;      // a, the case in b, a again
+        int triangles;  // two for each quad drawn
     } cases[] = {
-        {"left of the screen", -300, 100, -10, 200, 1},
-        {"right of it", 800, 100, 900, 200, 1},
-        {"below it", 100, -500, 200, -1, 1},
-        {"above it", 100, 1030, 200, 1100, 1},
-        {"across the left edge", -50, 100, 50, 200, 3},
-        {"across a corner", 700, 1000, 900, 1200, 3},
-        {"inside", 300, 300, 400, 400, 3},
+        {"left of the screen", -300, 100, -10, 200, 1, 4},
+        {"right of it", 800, 100, 900, 200, 1, 4},
+        {"below it", 100, -500, 200, -1, 1, 4},
+        {"above it", 100, 1030, 200, 1100, 1, 4},
+        {"across the left edge", -50, 100, 50, 200, 3, 6},
+        {"across a corner", 700, 1000, 900, 1200, 3, 6},
+        {"inside", 300, 300, 400, 400, 3, 6},
     };
     for (const Case& c : cases) {
         r.beginFrame();
-        const int before = r.drawCallsThisFrame();
+        const int before = r.drawCallsThisFrame(), trianglesBefore = r.trianglesThisFrame();
         r.drawQuad(a, makeQuad(0, 0, 10, 10).v, BlendFunc::premultiplied());
         r.drawQuad(b, makeQuad(c.x0, c.y0, c.x1, c.y1).v, BlendFunc::premultiplied());
         r.drawQuad(a, makeQuad(20, 0, 30, 10).v, BlendFunc::premultiplied());
         r.endFrame();
         EXPECT_EQ(r.drawCallsLastFrame() - before, c.draws) << c.name;
+        EXPECT_EQ(r.trianglesLastFrame() - trianglesBefore, c.triangles) << c.name;
     }
 
     // Inside a render target its own size counts, not the window's.

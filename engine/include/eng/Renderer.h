@@ -80,6 +80,9 @@ public:
     const Mat4& projection() const { return projection_; }
     int drawCallsLastFrame() const { return drawCallsLastFrame_; }
     int drawCallsThisFrame() const { return drawCallsThisFrame_; }
+    // Triangles sent to the driver, every target counted.
+    int trianglesLastFrame() const { return trianglesLastFrame_; }
+    int trianglesThisFrame() const { return trianglesThisFrame_; }
     // Pixels covered by draws and clears, in screens (the window's size), once
     // counting is on; off by default so the drawing path pays nothing for it.
     void setCountingFill(bool on) { countingFill_ = on; }
@@ -174,6 +177,8 @@ private:
 
     int drawCallsThisFrame_ = 0;
     int drawCallsLastFrame_ = 0;
+    int trianglesThisFrame_ = 0;
+    int trianglesLastFrame_ = 0;
     bool countingFill_ = false;
     bool frameClearPending_ = false;
     bool listingFrame_ = false;

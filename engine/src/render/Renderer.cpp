@@ -461,6 +461,8 @@ void Renderer::endFrame() {
     flush();
     drawCallsLastFrame_ = drawCallsThisFrame_;
     drawCallsThisFrame_ = 0;
+    trianglesLastFrame_ = trianglesThisFrame_;
+    trianglesThisFrame_ = 0;
     ++framesSinceInit_;
     GLView* view = GLView::instance();
     Size frame = view ? view->frameSize() : Size(1, 1);
@@ -625,6 +627,7 @@ void Renderer::drawMesh3D(Texture* tex, const Vertex* v, size_t count, const uin
     upload(v, count, indices, indexCount);
     glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_SHORT, nullptr);
     ++drawCallsThisFrame_;
+    trianglesThisFrame_ += int(indexCount / 3);
     if (countingFill_) countFill(tex, mvp, v, indices, indexCount);
     glDisable(GL_DEPTH_TEST);
 }
@@ -690,6 +693,7 @@ void Renderer::flush() {
         }
         glDrawElements(GL_TRIANGLES, GLsizei(indices_.size()), GL_UNSIGNED_SHORT, nullptr);
         ++drawCallsThisFrame_;
+        trianglesThisFrame_ += int(indices_.size() / 3);
     }
     vertices_.clear();
     indices_.clear();
