@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <map>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -479,9 +480,9 @@ double floorFrameMs(double screens, double clears, double nearestScreens, int fr
 }
 
 // The pictures that cover most of a scene's last frame, largest first.
-void printFillContributors(const char* name, int count) {
+void printFillContributors(const char* name, const std::map<std::string, double>& byPicture, int count) {
     std::vector<std::pair<double, std::string>> shares;
-    for (const auto& [picture, screens] : eng::Renderer::instance().fillByPictureLastFrame())
+    for (const auto& [picture, screens] : byPicture)
         shares.emplace_back(screens, picture);
     std::sort(shares.rbegin(), shares.rend());
     if (shares.size() > size_t(count)) shares.resize(size_t(count));
@@ -510,38 +511,48 @@ SceneRound measureScene(const SceneCase& c, int frames, bool listFill) {
     finish();
 
     // The steady frames and the floors' frames take turns of a few frames, so
-    // a change in the machine's load falls on all of them alike.
+    // a change in the machine's load falls on all of them alike. Counting the
+    // fill costs the main thread time of its own, so a turn's frames are timed
+    // with it off and the frame after them, not timed, is counted.
     double fill = 0, draws = 0, clears = 0, nearest = 0, triangles = 0;
     double floorMs = 0, floorCpu = 0, linearMs = 0, steadyMs = 0, steadyCpu = 0, steadyMain = 0, floorMain = 0;
+    int counted = 0;
+    std::map<std::string, double> lastCounted;  // the fill of the last frame counted, by picture
     for (int done = 0; done < frames;) {
         const int turn = std::min(kTurnFrames, frames - done);
+        renderer.setCountingFill(false);
         const double cpuStart = cpuMs(), mainStart = mainThreadCpuMs();
         start = Clock::now();
         for (int i = 0; i < turn; ++i) {
             h.step(1);
             finish();
-            fill += renderer.fillScreensLastFrame();
-            nearest += renderer.nearestFillScreensLastFrame();
-            draws += renderer.drawCallsLastFrame();
-            triangles += renderer.trianglesLastFrame();
-            const auto& byPicture = renderer.fillByPictureLastFrame();
-            const auto clear = byPicture.find("clear");
-            if (clear != byPicture.end()) clears += clear->second;
         }
         steadyMs += msSince(start);
         steadyCpu += cpuMs() - cpuStart;
         steadyMain += mainThreadCpuMs() - mainStart;
         done += turn;
+        renderer.setCountingFill(true);
+        h.step(1);
+        finish();
+        renderer.setCountingFill(false);
+        ++counted;
+        fill += renderer.fillScreensLastFrame();
+        nearest += renderer.nearestFillScreensLastFrame();
+        draws += renderer.drawCallsLastFrame();
+        triangles += renderer.trianglesLastFrame();
+        lastCounted = renderer.fillByPictureLastFrame();
+        const auto clear = lastCounted.find("clear");
+        if (clear != lastCounted.end()) clears += clear->second;
         // The two floors in turn order too, so neither always runs right after the scene.
         double cpu = 0, linearCpu = 0, mainCpu = 0, linearMainCpu = 0;
         auto sampledFloor = [&] {
-            floorMs += turn * floorFrameMs(fill / done, clears / done, nearest / done, turn, cpu, mainCpu);
+            floorMs += turn * floorFrameMs(fill / counted, clears / counted, nearest / counted, turn, cpu, mainCpu);
             floorCpu += turn * cpu;
             floorMain += turn * mainCpu;
         };
         // The floor as it was before pictures on texel centres were sampled nearest.
         auto linearFloor = [&] {
-            linearMs += turn * floorFrameMs(fill / done, clears / done, 0, turn, linearCpu, linearMainCpu);
+            linearMs += turn * floorFrameMs(fill / counted, clears / counted, 0, turn, linearCpu, linearMainCpu);
         };
         if (done / turn % 2) {
             sampledFloor();
@@ -557,14 +568,14 @@ SceneRound measureScene(const SceneCase& c, int frames, bool listFill) {
     r.floorCpu = floorCpu / frames;
     r.steadyMainCpu = steadyMain / frames;
     r.floorMainCpu = floorMain / frames;
-    r.triangles = triangles / frames;
+    r.triangles = triangles / counted;
     r.linearFloor = linearMs / frames;
-    r.fill = fill / frames;
-    r.nearestFill = nearest / frames;
-    r.draws = draws / frames;
+    r.fill = fill / counted;
+    r.nearestFill = nearest / counted;
+    r.draws = draws / counted;
     r.tex = texMiB();
     r.rss = rssMiB();
-    if (listFill) printFillContributors(c.name, kFillContributorsShown);
+    if (listFill) printFillContributors(c.name, lastCounted, kFillContributorsShown);
     return r;
 }
 
